@@ -56,6 +56,11 @@ void detail::WaitAwaiter::Record(RoutineState* state, std::coroutine_handle<> h)
 
 // ---------------------------------------------------------------- scheduler
 
+namespace {
+// Frame steps are floats: 3 x 0.1f falls a hair short of 0.3f. Waits end within this margin.
+constexpr double kTimeTolerance = 1e-5;
+}  // namespace
+
 RoutineScheduler::~RoutineScheduler() { Clear(); }
 
 uint64_t RoutineScheduler::Start(MonoBehaviour* host, Routine routine) {
@@ -134,8 +139,8 @@ void RoutineScheduler::ResumeFrameWaits() {
         bool ready = false;
         switch (s.wait) {
             case WaitKind::NextFrame: ready = true; break;
-            case WaitKind::Seconds: ready = Time::timeAsDouble() >= s.until; break;
-            case WaitKind::SecondsRealtime: ready = Time::realtimeAsDouble() >= s.until; break;
+            case WaitKind::Seconds: ready = Time::timeAsDouble() >= s.until - kTimeTolerance; break;
+            case WaitKind::SecondsRealtime: ready = Time::realtimeAsDouble() >= s.until - kTimeTolerance; break;
             case WaitKind::Until: ready = !s.predicate || s.predicate(); break;
             default: break;
         }
