@@ -1,0 +1,50 @@
+// Per-frame dispatch cost of the behaviours' Update step.
+#include <benchmark/benchmark.h>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+// Counts heap allocations so the steady-state frame can be shown to make none.
+static std::atomic<long> allocations{0};
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+class Counter : public engine::MonoBehaviour {
+public:
+    static inline long calls = 0;
+
+protected:
+    void Update() override { ++calls; }
+};
+
+void BM_UpdateDispatch(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    engine::Engine engine;
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) engine::GameObject::Create("B")->AddComponent<Counter>();
+    engine.Tick(1.0f / 60);  // Start steps run in the first frame
+    engine.Tick(1.0f / 60);
+    Counter::calls = 0;
+    const long before = allocations.load();
+    for (auto _ : state) engine.Tick(1.0f / 60);
+    state.SetItemsProcessed(Counter::calls);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+    state.counters["ns_per_update"] =
+        benchmark::Counter(static_cast<double>(Counter::calls), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_UpdateDispatch)->Arg(10000);
+
+}  // namespace
