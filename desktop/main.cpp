@@ -1,1 +1,67 @@
-int main() { return 0; }
+// The desktop executable: parses options, starts the engine, loads the start scene, runs the frame loop.
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <iostream>
+#include <thread>
+
+#include "Options.h"
+#include "engine/DataFolder.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+
+namespace {
+
+std::atomic<bool> interrupted{false};
+
+void OnSignal(int) { interrupted = true; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto parsed = desktop::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!parsed) {
+        std::cerr << "kettlemoor: " << error << "\n" << desktop::UsageText();
+        return 2;
+    }
+    const desktop::Options& options = *parsed;
+    if (options.help) {
+        std::cout << desktop::UsageText();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "kettlemoor " << engine::Application::version() << "\n";
+        return 0;
+    }
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    engine::Engine::Options engineOptions;
+    engineOptions.dataDir = engine::ResolveDataFolder(options.dataDir).string();
+    engineOptions.logToFile = true;
+    engine::Engine engine(engineOptions);
+    engine::Screen::SetResolution(options.width, options.height);
+    engine::Log::Info("Kettlemoor " + engine::Application::version() + " starting");
+
+    using Clock = std::chrono::steady_clock;
+    const bool paced = !(options.headless && options.frames >= 0);
+    auto next = Clock::now();
+    for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+        if (interrupted || engine::Application::quitRequested()) break;
+        const int fps = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : 60;
+        const float dt = 1.0f / static_cast<float>(fps);
+        engine.Tick(dt);
+        if (paced) {
+            next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(dt));
+            auto now = Clock::now();
+            if (next > now) std::this_thread::sleep_until(next);
+            else next = now;  // running late: don't try to catch up
+        }
+    }
+    engine::Log::Info("Kettlemoor stopping");
+    engine.Shutdown();
+    return 0;
+}

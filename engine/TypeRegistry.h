@@ -220,7 +220,7 @@ TypeInfo MakeTypeInfo(std::string name, std::vector<FieldInfo> fields);
 /// In one .cpp: registers the type under its name with these serialised fields.
 #define KM_REGISTER_COMPONENT(Type, Base, ...)                                              \
     const ::engine::TypeInfo* Type::StaticType() {                                         \
-        using KmSelf = Type;                                                               \
+        using KmSelf [[maybe_unused]] = Type;                                              \
         static const ::engine::TypeInfo info = ::engine::MakeTypeInfo<Type, Base>(          \
             #Type, std::vector<::engine::FieldInfo>{__VA_OPT__(KM_FOR_EACH(KM_PP_FIELD_OF, __VA_ARGS__))}); \
         return &info;                                                                      \

@@ -1,0 +1,28 @@
+#pragma once
+// Command-line options of the desktop executable.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    int frames = -1;  // -1: run until quit
+    std::string dataDir;
+    std::string assetsDir;
+    std::string screenshot;
+    int width = 540;
+    int height = 960;
+    bool debug = false;
+};
+
+/// Parses argv; on a bad option returns nothing and sets `error`.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+
+const char* UsageText();
+
+}  // namespace desktop
