@@ -1,0 +1,8 @@
+#pragma once
+
+/// An event object that can deliver itself.
+class IEventSubject {
+public:
+    virtual ~IEventSubject() = default;
+    virtual void Trigger() = 0;
+};
