@@ -1,0 +1,48 @@
+#pragma once
+
+#include "data/config/KeyedForm.h"
+#include "data/tables/ConfigEnums.h"
+
+#include "engine/Json.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+/// One guide.
+class GuideDataBase {
+public:
+  int Id = 0;
+  /// Action text of the "tutorial_end" analytics payload.
+  std::string Note;
+  GuideTriggerEnum GuideTriggerType = GuideTriggerEnum::Default;
+  int StageId = 0;
+  int LevelId = 0;
+  /// Out-of-level guides: compare with the latest passed (true) or latest open (false) level point.
+  bool IsLevelPassed = false;
+  /// The guide's steps (FormGuideStep ids); they run in ascending StepId.
+  std::optional<std::vector<int>> GuideStepDataIdList;
+};
+KM_JSON(GuideDataBase, Id, Note, GuideTriggerType, StageId, LevelId, IsLevelPassed, GuideStepDataIdList)
+
+class FormGuide : public IdForm<GuideDataBase> {
+public:
+  using IdForm<GuideDataBase>::FindData;
+
+  /// The first row in table order with that trigger, or null.
+  const GuideDataBase* FindData(GuideTriggerEnum triggerEnum) const {
+    for (const GuideDataBase& row : DataList) {
+      if (row.GuideTriggerType == triggerEnum) return &row;
+    }
+    return nullptr;
+  }
+
+  /// The first row in table order matching stage, level and trigger, or null.
+  const GuideDataBase* FindData(int stageId, int levelId, GuideTriggerEnum triggerEnum) const {
+    for (const GuideDataBase& row : DataList) {
+      if (row.StageId == stageId && row.LevelId == levelId && row.GuideTriggerType == triggerEnum) return &row;
+    }
+    return nullptr;
+  }
+};
+KM_JSON(FormGuide, DataList)

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "data/config/KeyedForm.h"
+#include "data/tables/LocalesEnum.h"
+
+#include "engine/Json.h"
+
+#include <optional>
+#include <string>
+
+/// One localised text with its font size per locale.
+class LanguageData {
+public:
+  int Id = 0;
+  std::string Note;
+  std::string Key;
+  /// Absent when the row gives no text for the locale.
+  std::optional<std::string> EN;
+  int EN_FontSize = 0;
+  std::optional<std::string> RU;
+  int RU_FontSize = 0;
+};
+KM_JSON(LanguageData, Id, Note, Key, EN, EN_FontSize, RU, RU_FontSize)
+
+/// Indexed by Key. Init turns every backslash-n pair of the texts into a line break.
+class FormLanguage : public KeyedForm<LanguageData, std::string, &LanguageData::Key> {
+public:
+  using KeyedForm::FindData;
+
+  void Init() override;
+  /// The key's text for the locale; null for a key not indexed, a row without that text, or
+  /// another locale value.
+  const std::string* FindData(const std::string& languageKey, LocalesEnum locale) const;
+  /// The key's font size for the locale; -1 for a key not indexed or another locale value.
+  int FindLanguageFontSize(const std::string& languageKey, LocalesEnum locale) const;
+
+protected:
+  void ReportDuplicate(const LanguageData& row) const override;
+};
+KM_JSON(FormLanguage, DataList)
