@@ -45,6 +45,7 @@ void Engine::Shutdown() {
         DestroyObjectNow(root->gameObject());
     }
     routines_.Clear();
+    EmptyGraveyard();
     if (prefs_) prefs_->Commit();
     Prefs::Install(nullptr);
     prefs_.reset();
@@ -76,6 +77,7 @@ void Engine::Tick(float dt) {
     if (prefs_) prefs_->Commit();
     RunHooks(FramePhase::SceneActivation);
     CompactLists();
+    EmptyGraveyard();
 }
 
 void Engine::RunStarts() {
@@ -163,26 +165,26 @@ void Engine::OnBehaviourDisabled(MonoBehaviour* b) {
 
 Engine::HookId Engine::AddHook(FramePhase phase, std::function<void()> hook) {
     HookId id = nextHookId_++;
-    hooks_.push_back(Hook{id, phase, std::move(hook)});
+    hooks_.push_back(std::make_shared<Hook>(Hook{id, phase, std::move(hook)}));
     return id;
 }
 
 void Engine::RemoveHook(HookId id) {
-    for (Hook& h : hooks_)
-        if (h.id == id) h.removed = true;
+    for (auto& h : hooks_)
+        if (h->id == id) h->removed = true;
     if (hooksRunning_ == 0)
-        hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const Hook& h) { return h.removed; }), hooks_.end());
+        hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const auto& h) { return h->removed; }), hooks_.end());
 }
 
 void Engine::RunHooks(FramePhase phase) {
     ++hooksRunning_;
     for (size_t i = 0; i < hooks_.size(); ++i) {
-        if (hooks_[i].phase != phase || hooks_[i].removed) continue;
-        auto fn = hooks_[i].fn;  // the hook may add hooks and move the vector
-        fn();
+        if (hooks_[i]->phase != phase || hooks_[i]->removed) continue;
+        std::shared_ptr<Hook> hook = hooks_[i];
+        hook->fn();
     }
     if (--hooksRunning_ == 0)
-        hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const Hook& h) { return h.removed; }), hooks_.end());
+        hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const auto& h) { return h->removed; }), hooks_.end());
 }
 
 // ---------------------------------------------------------------- scenes
@@ -238,7 +240,25 @@ void Engine::ReleaseOwned(GameObject* object) {
         std::swap(objects_[index], objects_.back());
         objects_[index]->ownerIndex_ = index;
     }
+    std::unique_ptr<GameObject> doomed = std::move(objects_.back());
     objects_.pop_back();
+    for (const auto& c : doomed->components_) c->Retire();
+    Bury(std::move(doomed));
+}
+
+void Engine::Bury(std::unique_ptr<Object> object) {
+    if (!object) return;
+    object->Retire();
+    graveyard_.push_back(std::move(object));
+}
+
+void Engine::EmptyGraveyard() {
+    // Destructors may bury more (a component's destructor never does, but be safe).
+    while (!graveyard_.empty()) {
+        std::vector<std::unique_ptr<Object>> batch;
+        batch.swap(graveyard_);
+        batch.clear();
+    }
 }
 
 void Engine::Destroy(Object* object) {
@@ -344,7 +364,11 @@ void Engine::DestroyComponentNow(Component* component) {
     if (!alive || !go) return;
     auto& comps = go->components_;
     auto it = std::find_if(comps.begin(), comps.end(), [component](const auto& c) { return c.get() == component; });
-    if (it != comps.end()) comps.erase(it);
+    if (it != comps.end()) {
+        std::unique_ptr<Component> doomed = std::move(*it);
+        comps.erase(it);
+        Bury(std::move(doomed));
+    }
 }
 
 void Engine::DontDestroyOnLoad(Object* object) {

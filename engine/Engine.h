@@ -27,6 +27,12 @@ class PrefsStore;
 
 enum class FramePhase { Input, Tweens, Animators, Draw, EndOfFrame, SceneActivation, Count };
 
+/// Per-engine state of an engine system (UI, drawing); made on first use, dropped with the engine.
+class EngineSubsystem {
+public:
+    virtual ~EngineSubsystem() = default;
+};
+
 class Engine {
 public:
     struct Options {
@@ -74,6 +80,16 @@ public:
 
     PrefsStore* prefs() const { return prefs_.get(); }
 
+    /// This engine's instance of a system's state T (derived from EngineSubsystem), made on first use.
+    template <class T>
+    T& GetSubsystem() {
+        static const char key = 0;
+        for (auto& [k, s] : subsystems_)
+            if (k == &key) return static_cast<T&>(*s);
+        subsystems_.emplace_back(&key, std::make_unique<T>());
+        return static_cast<T&>(*subsystems_.back().second);
+    }
+
     // --- routines (used by MonoBehaviour)
     RoutineScheduler& routines() { return routines_; }
 
@@ -111,6 +127,11 @@ private:
     std::vector<MonoBehaviour*> lateUpdates_;
     bool listsDirty_ = false;
     std::vector<Ref<Object>> pendingDestroy_;
+    // Destroyed objects whose memory waits for the end of the frame: a behaviour may still be running
+    // code in the middle of its own destruction (a duplicate singleton destroying itself in Awake).
+    std::vector<std::unique_ptr<Object>> graveyard_;
+    void Bury(std::unique_ptr<Object> object);
+    void EmptyGraveyard();
 
     struct Hook {
         HookId id;
@@ -118,13 +139,14 @@ private:
         std::function<void()> fn;
         bool removed = false;
     };
-    std::vector<Hook> hooks_;
+    std::vector<std::shared_ptr<Hook>> hooks_;  // shared: a running hook survives the list growing
     HookId nextHookId_ = 1;
     int hooksRunning_ = 0;
 
     RoutineScheduler routines_;
     std::unique_ptr<PrefsStore> prefs_;
     bool shutDown_ = false;
+    std::vector<std::pair<const void*, std::unique_ptr<EngineSubsystem>>> subsystems_;
 
     static inline Engine* current_ = nullptr;
 };

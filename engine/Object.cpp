@@ -32,6 +32,12 @@ void ObjectTable::Remove(uint32_t index) {
 
 Object::Object() : instanceId_(nextInstanceId++), slot_(ObjectTable::Instance().Add(this)) {}
 
-Object::~Object() { ObjectTable::Instance().Remove(slot_); }
+void Object::Retire() {
+    if (retired_) return;
+    retired_ = true;
+    ObjectTable::Instance().Remove(slot_);
+}
+
+Object::~Object() { Retire(); }
 
 }  // namespace engine

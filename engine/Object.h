@@ -61,6 +61,9 @@ public:
 protected:
     Object();
 
+    /// Makes every handle to this object read null (the memory is freed later by its owner).
+    void Retire();
+
 private:
     friend class Engine;
     friend class GameObject;
@@ -69,6 +72,7 @@ private:
     uint32_t slot_ = 0;
     bool destroyRequested_ = false;
     bool destroying_ = false;  // destruction steps are running
+    bool retired_ = false;     // handles read null; memory waits for a safe point
 };
 
 /// Weak handle to an engine object; compares equal to null once the object is destroyed.
