@@ -161,9 +161,17 @@ TEST_F(LifecycleTest, DestroyingSelfInsideAwakeLeavesNoDanglingComponent) {
     {
         // A behaviour that destroys its own object during Awake (a duplicate singleton does this).
         struct SelfDestroy : MonoBehaviour {
-            void Awake() override { DestroyImmediate(gameObject()); }
+            int afterwards = 0;
+            void Awake() override {
+                Ref<MonoBehaviour> self(this);
+                DestroyImmediate(gameObject());
+                // Still inside its own step: handles read null, but the memory stays valid until the frame ends.
+                EXPECT_FALSE(self);
+                afterwards = 1;
+            }
         };
         EXPECT_EQ(go->AddComponent<SelfDestroy>(), nullptr);
+        EXPECT_EQ(engine.objectCount(), 0u);
     }
     (void)r;
     engine.Tick(0.1f);
