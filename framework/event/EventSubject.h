@@ -57,21 +57,20 @@ public:
         return true;
     }
     void Notify(IEventHandler<T>* handler) {
-        if (handler) handler->OnNotify(*mSubject);
+        if (handler) handler->OnNotify(*mSubject());
     }
 
     size_t HandlerCount() const { return mEventHandlerList.size(); }
 
 protected:
-    EventSubject() : mSubject(static_cast<T*>(this)) {}
+    EventSubject() = default;
     // Copies deliver to the same handlers; the payload is the subclass's business.
-    EventSubject(const EventSubject& other) : mSubject(static_cast<T*>(this)), mEventHandlerList(other.mEventHandlerList) {}
-    EventSubject& operator=(const EventSubject& other) {
-        mEventHandlerList = other.mEventHandlerList;
-        return *this;
-    }
+    EventSubject(const EventSubject&) = default;
+    EventSubject& operator=(const EventSubject&) = default;
 
-    T* mSubject;
+    /// The event object itself, as a T: what handlers receive. (Worked out when asked rather than
+    /// stored, since the T part does not exist yet while this base is being constructed.)
+    T* mSubject() { return static_cast<T*>(this); }
     std::vector<Subscription> mEventHandlerList;
 
 private:

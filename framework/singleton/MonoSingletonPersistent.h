@@ -6,8 +6,11 @@
 //       KM_COMPONENT(GameManager)
 //       static constexpr const char* TypeFullName = "GameManager";
 //   protected:
-//       void Awake() override { MonoSingletonPersistent::Awake(); ... }
+//       void SingletonAwake() override { ... }   // the creation step of the object that is kept
 //   };
+//
+// The creation step itself is final: a duplicate is freed inside it, so no subclass code may run after
+// it. Subclasses put their creation work in SingletonAwake, which runs only for the registered object.
 
 #include <string>
 
@@ -42,18 +45,22 @@ public:
 protected:
     MonoSingletonPersistent() = default;
 
-    void Awake() override {
+    void Awake() final {
         T* self = static_cast<T*>(this);
         T* current = _instance.Get();
         if (current && current != self) {
-            engine::DestroyImmediate(gameObject());
+            engine::DestroyImmediate(gameObject());  // this object no longer exists past this line
             return;
         }
         // Also when Instance() found this object before its creation step ran: it must survive the
         // next scene load like any other registration.
         _instance = self;
         engine::DontDestroyOnLoad(gameObject());
+        SingletonAwake();
     }
+
+    /// The subclass's creation step; runs once, for the registered object only.
+    virtual void SingletonAwake() {}
 
     static inline engine::Ref<T> _instance;
 };

@@ -32,11 +32,12 @@ class Keeper : public MonoSingletonPersistent<Keeper> {
 public:
     static constexpr const char* TypeFullName = "Kettlemoor.Keeper";
     int awakes = 0;
+    static inline int hookRuns = 0;
 
 protected:
-    void Awake() override {
-        MonoSingletonPersistent::Awake();
+    void SingletonAwake() override {
         ++awakes;
+        ++hookRuns;
     }
 };
 
@@ -97,10 +98,12 @@ TEST_F(SingletonTest, PersistentSingletonIsCreatedOnDemandAndSurvivesSceneLoads)
 
 TEST_F(SingletonTest, PersistentDuplicateIsDestroyedAtOnceWithoutMessage) {
     Keeper* first = Keeper::Instance();
+    int hooksBefore = Keeper::hookRuns;
     Ref<GameObject> other = GameObject::Create("Other");
     EXPECT_EQ(other->AddComponent<Keeper>(), nullptr);
     EXPECT_FALSE(other) << "destroyed immediately, not at the end of the frame";
     EXPECT_EQ(Keeper::Instance(), first);
+    EXPECT_EQ(Keeper::hookRuns, hooksBefore) << "no subclass code runs for a duplicate";
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }
 
