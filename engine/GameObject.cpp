@@ -35,6 +35,7 @@ GameObject* GameObject::CreateWithTransform(std::string name, std::unique_ptr<Tr
         go->transform_->AttachTo(parent, parent->childCount());
         go->SetScene(parent->gameObject()->scene_);
         go->activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;
+        go->transform_->NotifyHierarchyChanged();  // rectangle transforms place themselves in the parent
     } else {
         Scene* scene = engine->activeScene();
         go->scene_ = scene;
@@ -99,6 +100,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     const bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    transform_->OnActiveInHierarchyChanged();
     if (building_) {
         for (Transform* child : transform_->children_) child->gameObject()->UpdateActiveInHierarchy(now);
         return;

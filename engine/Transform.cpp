@@ -193,7 +193,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         auto div = [](float a, float b) { return b == 0 ? a : a / b; };
         localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
     }
+    reparentKeepsWorld_ = worldPositionStays;
     NotifyHierarchyChanged();
+    reparentKeepsWorld_ = false;
     GameObject* go = gameObject();
     go->UpdateActiveInHierarchy(parent_ ? parent_->gameObject()->activeInHierarchy() : true);
 }

@@ -77,12 +77,17 @@ protected:
     virtual void OnParentChanged() {}
     virtual void OnLocalChanged() {}
     virtual void OnChildrenChanged() {}
+    /// Called when this object's activeInHierarchy flips (before its children are told).
+    virtual void OnActiveInHierarchyChanged() {}
     /// Copies the hierarchy-independent local values from another transform of the same kind.
     virtual void CopyLocalFrom(const Transform& other);
 
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_{1, 1, 1};
+    /// True while SetParent(..., true) runs the hooks, so a subclass can tell a re-parent that kept
+    /// the world placement from one that kept the local values.
+    bool reparentKeepsWorld_ = false;
 
 private:
     friend class GameObject;

@@ -1,0 +1,253 @@
+#include "ui/RectTransform.h"
+
+#include "engine/GameObject.h"
+#include "engine/TypeRegistry.h"
+#include "ui/LayoutInterfaces.h"
+#include "ui/LayoutRebuilder.h"
+#include "ui/UIBehaviour.h"
+#include "ui/UISystem.h"
+
+namespace engine {
+
+KM_REGISTER_COMPONENT_FIELDS(
+    RectTransform, Transform,
+    MakeProperty<RectTransform, Vector2>("anchorMin", &RectTransform::anchorMin, &RectTransform::SetAnchorMin),
+    MakeProperty<RectTransform, Vector2>("anchorMax", &RectTransform::anchorMax, &RectTransform::SetAnchorMax),
+    MakeProperty<RectTransform, Vector2>("pivot", &RectTransform::pivot, &RectTransform::SetPivot),
+    MakeProperty<RectTransform, Vector2>("sizeDelta", &RectTransform::sizeDelta, &RectTransform::SetSizeDelta),
+    MakeProperty<RectTransform, Vector2>("anchoredPosition", &RectTransform::anchoredPosition,
+                                         &RectTransform::SetAnchoredPosition))
+
+RectTransform::~RectTransform() = default;
+
+// ---------------------------------------------------------------- geometry
+
+RectTransform* RectTransform::parentRectTransform() const { return dynamic_cast<RectTransform*>(parent()); }
+
+Rect RectTransform::parentRect() const {
+    const RectTransform* p = parentRectTransform();
+    return p ? p->rect() : Rect{};
+}
+
+Vector2 RectTransform::ComputeSize() const {
+    const RectTransform* p = parentRectTransform();
+    const Vector2 ps = p ? p->size() : Vector2{};
+    return Vector2::Scale(ps, anchorMax_ - anchorMin_) + sizeDelta_;
+}
+
+Rect RectTransform::rect() const {
+    const Vector2 s = placedSize_;
+    return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+}
+
+Vector2 RectTransform::AnchorReference() const {
+    const RectTransform* p = parentRectTransform();
+    if (!p) return {};
+    const Rect pr = p->rect();
+    const Vector2 frac = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
+    return pr.position() + Vector2::Scale(pr.size(), frac);
+}
+
+void RectTransform::GetLocalCorners(Vector3 corners[4]) const {
+    const Rect r = rect();
+    const float x0 = r.x, y0 = r.y, x1 = r.x + r.width, y1 = r.y + r.height;
+    corners[0] = {x0, y0, 0};
+    corners[1] = {x0, y1, 0};
+    corners[2] = {x1, y1, 0};
+    corners[3] = {x1, y0, 0};
+}
+
+void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
+    GetLocalCorners(corners);
+    const Matrix4x4 m = localToWorldMatrix();
+    for (int i = 0; i < 4; ++i) corners[i] = m.MultiplyPoint(corners[i]);
+}
+
+std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
+    std::array<Vector3, 4> c;
+    GetLocalCorners(c.data());
+    return c;
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+    std::array<Vector3, 4> c;
+    GetWorldCorners(c.data());
+    return c;
+}
+
+const UIComponentCache& RectTransform::uiComponents() const {
+    UISystem* ui = UISystem::Get();
+    const uint64_t version = ui ? ui->version() : 0;
+    if (cache_.version == version && version != 0) return cache_;
+    cache_ = UIComponentCache{};
+    cache_.version = version;
+    std::vector<std::pair<UIBehaviour*, ILayoutController*>> others;
+    for (const auto& c : gameObject()->components()) {
+        auto* ub = dynamic_cast<UIBehaviour*>(c.get());
+        if (!ub) continue;
+        cache_.behaviours.push_back(ub);
+        if (auto* e = dynamic_cast<ILayoutElement*>(ub)) cache_.elements.emplace_back(ub, e);
+        if (auto* s = dynamic_cast<ILayoutSelfController*>(ub)) cache_.controllers.emplace_back(ub, s);
+        else if (auto* l = dynamic_cast<ILayoutController*>(ub)) others.emplace_back(ub, l);
+        if (auto* g = dynamic_cast<ILayoutGroup*>(ub)) cache_.groups.emplace_back(ub, g);
+        if (auto* i = dynamic_cast<ILayoutIgnorer*>(ub)) cache_.ignorers.emplace_back(ub, i);
+    }
+    cache_.controllers.insert(cache_.controllers.end(), others.begin(), others.end());
+    return cache_;
+}
+
+// ---------------------------------------------------------------- setters
+
+void RectTransform::SetAnchorMin(Vector2 value) {
+    if (value == anchorMin_) return;
+    anchorMin_ = value;
+    ApplyAnchoredPosition();
+    GeometryChanged();
+}
+
+void RectTransform::SetAnchorMax(Vector2 value) {
+    if (value == anchorMax_) return;
+    anchorMax_ = value;
+    ApplyAnchoredPosition();
+    GeometryChanged();
+}
+
+void RectTransform::SetPivot(Vector2 value) {
+    if (value == pivot_) return;
+    pivot_ = value;
+    ApplyAnchoredPosition();
+    GeometryChanged();
+}
+
+void RectTransform::SetSizeDelta(Vector2 value) {
+    if (value == sizeDelta_) return;
+    sizeDelta_ = value;
+    GeometryChanged();
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 value) {
+    anchoredPosition_ = value;
+    ApplyAnchoredPosition();
+}
+
+void RectTransform::SetAnchoredPosition3D(const Vector3& value) {
+    anchoredPosition_ = {value.x, value.y};
+    localPosition_.z = value.z;
+    ApplyAnchoredPosition();
+}
+
+void RectTransform::SetOffsetMin(Vector2 value) {
+    const Vector2 d = value - offsetMin();
+    sizeDelta_ -= d;
+    anchoredPosition_ += Vector2::Scale(d, Vector2::one() - pivot_);
+    ApplyAnchoredPosition();
+    GeometryChanged();
+}
+
+void RectTransform::SetOffsetMax(Vector2 value) {
+    const Vector2 d = value - offsetMax();
+    sizeDelta_ += d;
+    anchoredPosition_ += Vector2::Scale(d, pivot_);
+    ApplyAnchoredPosition();
+    GeometryChanged();
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float value) {
+    const int i = static_cast<int>(axis);
+    const RectTransform* p = parentRectTransform();
+    const Vector2 ps = p ? p->size() : Vector2{};
+    Vector2 sd = sizeDelta_;
+    sd[i] = value - ps[i] * (anchorMax_[i] - anchorMin_[i]);
+    SetSizeDelta(sd);
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float value) {
+    const int i = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
+    const bool end = edge == Edge::Top || edge == Edge::Right;
+    const float anchor = end ? 1.0f : 0.0f;
+    anchorMin_[i] = anchor;
+    anchorMax_[i] = anchor;
+    sizeDelta_[i] = value;
+    anchoredPosition_[i] = end ? -inset - value * (1.0f - pivot_[i]) : inset + value * pivot_[i];
+    ApplyAnchoredPosition();
+    GeometryChanged();
+}
+
+// ---------------------------------------------------------------- keeping localPosition in step
+
+void RectTransform::ApplyAnchoredPosition() {
+    const Vector2 ref = AnchorReference();
+    localPosition_.x = ref.x + anchoredPosition_.x;
+    localPosition_.y = ref.y + anchoredPosition_.y;
+    lastLocalXY_ = {localPosition_.x, localPosition_.y};
+}
+
+void RectTransform::OnLocalChanged() {
+    const Vector2 xy{localPosition_.x, localPosition_.y};
+    if (xy == lastLocalXY_) return;
+    anchoredPosition_ = xy - AnchorReference();
+    lastLocalXY_ = xy;
+}
+
+void RectTransform::OnParentChanged() {
+    if (reparentKeepsWorld_) {
+        const Vector2 xy{localPosition_.x, localPosition_.y};
+        anchoredPosition_ = xy - AnchorReference();
+        lastLocalXY_ = xy;
+    } else {
+        ApplyAnchoredPosition();
+    }
+    UISystem::Changed();
+    GeometryChanged(true);
+    for (const auto& c : gameObject()->components())
+        if (auto* ui = dynamic_cast<UIBehaviour*>(c.get())) ui->OnTransformParentChanged();
+}
+
+void RectTransform::GeometryChanged(bool force) {
+    const Vector2 s = ComputeSize();
+    const bool sizeChanged = s != placedSize_;
+    if (!force && !sizeChanged && pivot_ == placedPivot_) return;
+    placedSize_ = s;
+    placedPivot_ = pivot_;
+    for (Transform* child : children())
+        if (auto* rt = dynamic_cast<RectTransform*>(child)) {
+            rt->ApplyAnchoredPosition();
+            rt->GeometryChanged();
+        }
+    if (sizeChanged) NotifyDimensionsChanged();
+}
+
+void RectTransform::NotifyDimensionsChanged() {
+    if (!gameObject()) return;
+    // A listener may add or remove behaviours (the cache is then rebuilt); go by index.
+    for (size_t i = 0; i < uiComponents().behaviours.size(); ++i) uiComponents().behaviours[i]->OnRectTransformDimensionsChange();
+}
+
+void RectTransform::OnChildrenChanged() {
+    UISystem::Changed();
+    for (size_t i = 0; i < uiComponents().behaviours.size(); ++i) uiComponents().behaviours[i]->OnTransformChildrenChanged();
+}
+
+void RectTransform::OnActiveInHierarchyChanged() {
+    UISystem::Changed();
+    // A child shown or hidden changes its parent's layout.
+    if (RectTransform* p = parentRectTransform()) {
+        if (p->gameObject()->activeInHierarchy()) LayoutRebuilder::MarkLayoutForRebuild(p);
+    }
+}
+
+void RectTransform::CopyLocalFrom(const Transform& other) {
+    Transform::CopyLocalFrom(other);
+    if (const auto* r = dynamic_cast<const RectTransform*>(&other)) {
+        anchorMin_ = r->anchorMin_;
+        anchorMax_ = r->anchorMax_;
+        pivot_ = r->pivot_;
+        sizeDelta_ = r->sizeDelta_;
+        anchoredPosition_ = r->anchoredPosition_;
+    } else {
+        anchoredPosition_ = {localPosition_.x, localPosition_.y};
+    }
+    lastLocalXY_ = {localPosition_.x, localPosition_.y};
+}
+
+}  // namespace engine

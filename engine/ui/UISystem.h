@@ -1,0 +1,61 @@
+#pragma once
+// The UI toolkit's per-engine state: live canvases, the layout rebuild queue, the canvas elements
+// called back around a rebuild, the event systems, and the frame hooks that run them.
+//
+// Frame hooks (registered on first use):
+//   Input  the current event system processes the pointer events injected since the last frame
+//   Draw   Canvas::ForceUpdateCanvases: root canvas sizes, pre-layout callbacks, layout rebuild of
+//          everything marked, post-layout callbacks. A renderer calls ForceUpdateCanvases itself first
+//          when its own draw hook may run before this one; a second call in a frame finds nothing to do.
+//
+// `version()` changes whenever anything the UI caches depends on changes: the hierarchy under a
+// rectangle transform, activation, or a UI behaviour being enabled, disabled, added or destroyed.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Object.h"
+
+namespace engine {
+
+class Canvas;
+class Component;
+class EventSystem;
+class RectTransform;
+struct ICanvasElement;
+
+class UISystem : public EngineSubsystem {
+public:
+    /// The running engine's UI state (hooks registered on first use); null without an engine.
+    static UISystem* Get();
+    /// Bumps the version of the running engine's UI state (nothing without an engine).
+    static void Changed() {
+        if (UISystem* s = Get()) ++s->version_;
+    }
+
+    uint64_t version() const { return version_; }
+
+    // --- canvases (enabled and active), in no particular order
+    std::vector<Canvas*> canvases;
+
+    // --- layout
+    std::vector<Ref<RectTransform>> layoutQueue;
+    bool rebuildingLayout = false;
+    struct ElementEntry {
+        Ref<Component> owner;
+        ICanvasElement* element;
+    };
+    std::vector<ElementEntry> layoutElements;
+
+    // --- event systems (enabled), the current one first in line
+    std::vector<EventSystem*> eventSystems;
+    Ref<EventSystem> current;
+
+private:
+    void Attach(Engine& engine);
+    bool attached_ = false;
+    uint64_t version_ = 1;
+};
+
+}  // namespace engine
