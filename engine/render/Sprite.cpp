@@ -28,6 +28,7 @@ struct Sheet {
 };
 
 struct Cache {
+    float defaultPpu = 100;
     std::unordered_map<std::string, Sheet> sheets;
     std::unordered_map<std::string, SpritePtr> placeholders;  // by reference
 };
@@ -106,7 +107,7 @@ Sheet LoadSheet(const std::string& path) {
     sheet.pictureExists = !pictureFile.empty() && PictureSize(pictureFile, pictureSize);
     if (!pictureFile.empty() && !sheet.pictureExists) Log::Error("Sprite picture unreadable: " + pictureFile);
 
-    float ppu = 100;
+    float ppu = TheCache().defaultPpu;
     if (sheet.sidecarExists)
         if (auto it = sidecar.find("pixelsPerUnit"); it != sidecar.end() && it->is_number()) ppu = it->get<float>();
 
@@ -202,9 +203,16 @@ SpritePtr Sprites::Placeholder(std::string name, Vector2 pixelSize) {
     s->textureName = name;
     s->name = std::move(name);
     s->rect = Rect(0, 0, pixelSize.x, pixelSize.y);
+    s->pixelsPerUnit = TheCache().defaultPpu;
     s->placeholder = true;
     return s;
 }
+
+void Sprites::SetDefaultPixelsPerUnit(float ppu) {
+    if (ppu > 0) TheCache().defaultPpu = ppu;
+}
+
+float Sprites::DefaultPixelsPerUnit() { return TheCache().defaultPpu; }
 
 std::string Sprites::PictureFile(std::string_view textureName) {
     if (textureName.empty()) return {};

@@ -66,6 +66,10 @@ public:
     static std::string PictureFile(std::string_view textureName);
     /// Forgets every cached sprite (tests, or after the assets changed).
     static void ClearCache();
+    /// Pixels per world unit of pictures whose sidecar does not say, and of placeholders (100 unless set;
+    /// set it before loading, cached sprites keep theirs).
+    static void SetDefaultPixelsPerUnit(float ppu);
+    static float DefaultPixelsPerUnit();
 };
 
 /// Deterministic colour of a placeholder, from its name (opaque, mid-bright).
