@@ -1,0 +1,50 @@
+#pragma once
+// What one frame draws, in drawing order.
+//
+// The walk goes through the loaded scenes (load order, the persistent scene last), each root and its
+// children depth-first, skipping inactive objects and disabled renderers; the visit index is the
+// "hierarchy order". Items then sort by
+//   1 the depth of the camera that draws them (overlay canvases after every camera),
+//   2 their unit: a SortingGroup's layer and order, else the item's own (layer index, order),
+//     then the unit's hierarchy order,
+//   3 inside a unit: layer index, order, hierarchy order.
+// World items (sprite renderers, skeletons) are drawn by the main camera (else the first camera).
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+class Camera;
+class Component;
+
+enum class DrawKind { Sprite, Skeleton, Graphic };
+
+struct DrawItem {
+    DrawKind kind = DrawKind::Sprite;
+    Component* component = nullptr;
+    /// The camera that projects it; null for screen-space (overlay) items.
+    Camera* camera = nullptr;
+    float cameraDepth = 0;
+    int unitLayer = 0, unitOrder = 0;
+    uint32_t unitSeq = 0;
+    int layer = 0, order = 0;
+    uint32_t seq = 0;
+    /// Multiplied into the item's colour alpha (canvas groups).
+    float alpha = 1;
+    /// Screen-space clip rectangle (pixels, origin bottom-left) when clipped is set.
+    bool clipped = false;
+    Rect clip;
+};
+
+class DrawList {
+public:
+    /// Collects and sorts this frame's items. `viewCamera` receives the camera of world items (may be null).
+    static void Collect(std::vector<DrawItem>& out, Camera** viewCamera = nullptr);
+    /// The camera world items are drawn with: Camera::main(), else the first camera by depth.
+    static Camera* ViewCamera();
+};
+
+}  // namespace engine

@@ -1,0 +1,726 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/twod/Camera.h"
+#include "engine/twod/Renderer.h"
+
+namespace engine {
+
+// ---------------------------------------------------------------- helpers
+
+namespace {
+
+struct FontFiles {
+    std::string regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    std::string bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+};
+
+FontFiles& Fonts() {
+    static FontFiles files;
+    return files;
+}
+
+SDL_Color ToSdl(Color c) {
+    const Color32 b(c);
+    return SDL_Color{b.r, b.g, b.b, b.a};
+}
+
+void Modulate(SDL_Texture* texture, Color c) {
+    const Color32 b(c);
+    SDL_SetTextureColorMod(texture, b.r, b.g, b.b);
+    SDL_SetTextureAlphaMod(texture, b.a);
+}
+
+constexpr float kDegrees = 57.29577951308232f;
+
+/// Drops rich-text tags (<b>, </i>, <color=#fff>, <size=20>, ...) from what is drawn.
+std::string StripTags(std::string_view text) {
+    if (text.find('<') == std::string_view::npos) return std::string(text);
+    static const char* const tags[] = {"b", "i", "color", "size", "material", "quad"};
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '<') {
+            const size_t close = text.find('>', i);
+            if (close != std::string_view::npos) {
+                std::string_view inner = text.substr(i + 1, close - i - 1);
+                if (!inner.empty() && inner[0] == '/') inner.remove_prefix(1);
+                const size_t eq = inner.find('=');
+                const std::string_view name = inner.substr(0, eq);
+                bool known = false;
+                for (const char* t : tags) known = known || name == t;
+                if (known) {
+                    i = close;
+                    continue;
+                }
+            }
+        }
+        out.push_back(text[i]);
+    }
+    return out;
+}
+
+/// Point where a ray from c (inside or on the border of r) at angle a (radians) leaves r.
+Vector2 RayToBorder(const Rect& r, Vector2 c, float a) {
+    const Vector2 d(std::cos(a), std::sin(a));
+    float best = 1e30f;
+    auto consider = [&](float t) {
+        if (t > 1e-5f && t < best) {
+            const Vector2 p = c + d * t;
+            if (p.x >= r.xMin() - 1e-3f && p.x <= r.xMax() + 1e-3f && p.y >= r.yMin() - 1e-3f && p.y <= r.yMax() + 1e-3f)
+                best = t;
+        }
+    };
+    if (std::fabs(d.x) > 1e-7f) {
+        consider((r.xMin() - c.x) / d.x);
+        consider((r.xMax() - c.x) / d.x);
+    }
+    if (std::fabs(d.y) > 1e-7f) {
+        consider((r.yMin() - c.y) / d.y);
+        consider((r.yMax() - c.y) / d.y);
+    }
+    return best < 1e29f ? c + d * best : c;
+}
+
+/// The filled part of a radially filled rectangle, as a fan around its centre (first point).
+std::vector<Vector2> RadialPolygon(const Rect& r, FillKind kind, int origin, float amount, bool clockwise) {
+    Vector2 c;
+    float start = 0, span = 360;  // clockwise start angle in degrees and the full sweep
+    origin = std::clamp(origin, 0, 3);
+    switch (kind) {
+        case FillKind::Radial90: {
+            span = 90;
+            const Vector2 corners[] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
+            const float starts[] = {90, 0, -90, 180};
+            c = corners[origin];
+            start = starts[origin];
+            break;
+        }
+        case FillKind::Radial180: {
+            span = 180;
+            const Vector2 mids[] = {{r.center().x, r.yMin()}, {r.xMin(), r.center().y}, {r.center().x, r.yMax()},
+                                    {r.xMax(), r.center().y}};
+            const float starts[] = {180, 90, 0, -90};
+            c = mids[origin];
+            start = starts[origin];
+            break;
+        }
+        default: {
+            const float starts[] = {-90, 0, 90, 180};
+            c = r.center();
+            start = starts[origin];
+            break;
+        }
+    }
+    const float sweep = span * std::clamp(amount, 0.0f, 1.0f);
+    // Angles go from lo to hi; clockwise fills run downward from `start`.
+    const float lo = clockwise ? start - sweep : start - span;
+    const float hi = clockwise ? start : start - span + sweep;
+    std::vector<float> angles{lo, hi};
+    const Vector2 corners[] = {{r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}};
+    for (const Vector2& k : corners) {
+        const Vector2 v = k - c;
+        if (v.sqrMagnitude() < 1e-10f) continue;
+        const float a = std::atan2(v.y, v.x) * kDegrees;
+        for (int turn = -2; turn <= 2; ++turn) {
+            const float t = a + 360.0f * float(turn);
+            if (t > lo && t < hi) angles.push_back(t);
+        }
+    }
+    std::sort(angles.begin(), angles.end());
+    std::vector<Vector2> poly{c};
+    for (float a : angles) poly.push_back(RayToBorder(r, c, a / kDegrees));
+    return poly;
+}
+
+Rect FitAspect(const Rect& r, Vector2 size) {
+    if (size.x <= 0 || size.y <= 0 || r.width <= 0 || r.height <= 0) return r;
+    const float aspect = size.x / size.y;
+    if (r.width / r.height > aspect) {
+        const float w = r.height * aspect;
+        return Rect(r.center().x - w * 0.5f, r.y, w, r.height);
+    }
+    const float h = r.width / aspect;
+    return Rect(r.x, r.center().y - h * 0.5f, r.width, h);
+}
+
+int AlignOf(TextAnchor a) { return static_cast<int>(a) % 3; }
+
+}  // namespace
+
+// ---------------------------------------------------------------- affine
+
+float Affine2D::ScaleX() const { return std::sqrt(a * a + b * b); }
+float Affine2D::ScaleY() const { return std::sqrt(c * c + d * d); }
+
+Affine2D Affine2D::operator*(const Affine2D& o) const {
+    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d, a * o.tx + c * o.ty + tx,
+            b * o.tx + d * o.ty + ty};
+}
+
+// ---------------------------------------------------------------- life
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : SdlRenderer(renderer, nullptr) {}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(renderer), surface_(surface) {
+    ownsRenderer_ = surface != nullptr;
+    if (TTF_Init() != 0) Log::Error(std::string("SDL_ttf could not start: ") + TTF_GetError());
+    static const bool imageReady = [] {
+        const int want = IMG_INIT_PNG | IMG_INIT_JPG;
+        if ((IMG_Init(want) & IMG_INIT_PNG) == 0) Log::Error(std::string("SDL_image could not start: ") + IMG_GetError());
+        return true;
+    }();
+    (void)imageReady;
+    if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    RefreshOutputSize();
+}
+
+void SdlRenderer::RefreshOutputSize() {
+    outW_ = outputWidth();
+    outH_ = outputHeight();
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
+                                                          SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        Log::Error(std::string("Offscreen surface not made: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        Log::Error(std::string("Software renderer not made: ") + SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, surface));
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [key, t] : textures_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [key, t] : texts_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [key, f] : fonts_)
+        if (f) TTF_CloseFont(f);
+    if (ownsRenderer_) {
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+    }
+    TTF_Quit();
+}
+
+void SdlRenderer::SetFontFile(std::string regular, std::string bold) {
+    Fonts().regular = std::move(regular);
+    Fonts().bold = bold.empty() ? Fonts().regular : std::move(bold);
+}
+
+// Drawing happens in logical units when the window set a logical size, else in output pixels.
+int SdlRenderer::outputWidth() const {
+    int w = 0, h = 0;
+    SDL_RenderGetLogicalSize(renderer_, &w, &h);
+    if (w <= 0) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int SdlRenderer::outputHeight() const {
+    int w = 0, h = 0;
+    SDL_RenderGetLogicalSize(renderer_, &w, &h);
+    if (h <= 0) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+void SdlRenderer::Present() {
+    if (!ownsRenderer_) SDL_RenderPresent(renderer_);
+}
+
+// ---------------------------------------------------------------- reading back
+
+SDL_Surface* SdlRenderer::CaptureSurface() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) != 0) {
+        Log::Error(std::string("Frame not read back: ") + SDL_GetError());
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return s;
+}
+
+Color32 SdlRenderer::ReadPixel(int x, int y) const {
+    uint8_t px[4] = {};
+    SDL_Rect r{x, y, 1, 1};
+    SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, px, 4);
+    return Color32(px[0], px[1], px[2], px[3]);
+}
+
+bool SdlRenderer::SaveScreenshot(const std::string& file) {
+    SDL_Surface* s = CaptureSurface();
+    if (!s) return false;
+    const bool ok = IMG_SavePNG(s, file.c_str()) == 0;
+    SDL_FreeSurface(s);
+    if (!ok) Log::Error("Screenshot not saved to " + file + ": " + IMG_GetError());
+    else Log::Info("Screenshot saved: " + file);
+    return ok;
+}
+
+// ---------------------------------------------------------------- coordinates
+
+Vector2 SdlRenderer::ScreenToOutput(Vector2 screen) const {
+    const float sx = float(outW_) / float(std::max(1, Screen::width()));
+    const float sy = float(outH_) / float(std::max(1, Screen::height()));
+    return {screen.x * sx, float(outH_) - screen.y * sy};
+}
+
+Affine2D SdlRenderer::WorldToOutput(const Transform* transform, const Camera* camera) const {
+    const Matrix4x4 m = transform->localToWorldMatrix();
+    auto project = [&](const Vector3& local) {
+        return ScreenToOutput(camera->WorldToScreenPoint(m.MultiplyPoint(local)).xy());
+    };
+    const Vector2 o = project({0, 0, 0}), x = project({1, 0, 0}), y = project({0, 1, 0});
+    return {x.x - o.x, x.y - o.y, y.x - o.x, y.y - o.y, o.x, o.y};
+}
+
+bool SdlRenderer::OffScreen(const Rect& local, const Affine2D& m) const {
+    const Vector2 p[] = {m.Apply({local.xMin(), local.yMin()}), m.Apply({local.xMax(), local.yMin()}),
+                         m.Apply({local.xMin(), local.yMax()}), m.Apply({local.xMax(), local.yMax()})};
+    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (const Vector2& q : p) {
+        x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+    }
+    return x1 < 0 || y1 < 0 || x0 > float(outW_) || y0 > float(outH_);
+}
+
+void SdlRenderer::SetClip(const Rect* screenRect) {
+    if (!screenRect) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const Vector2 a = ScreenToOutput({screenRect->xMin(), screenRect->yMax()});
+    const Vector2 b = ScreenToOutput({screenRect->xMax(), screenRect->yMin()});
+    SDL_Rect r{int(std::floor(a.x)), int(std::floor(a.y)), int(std::ceil(b.x) - std::floor(a.x)),
+               int(std::ceil(b.y) - std::floor(a.y))};
+    r.w = std::max(0, r.w);
+    r.h = std::max(0, r.h);
+    // An empty rectangle would switch clipping off in SDL; clip to a pixel off the target instead.
+    if (r.w == 0 || r.h == 0) r = SDL_Rect{-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+// ---------------------------------------------------------------- resources
+
+const SdlRenderer::Texture* SdlRenderer::TextureOf(const Sprite& sprite) {
+    if (sprite.placeholder || sprite.textureName.empty()) return nullptr;
+    auto it = textures_.find(sprite.textureName);
+    if (it == textures_.end()) {
+        Texture t;
+        const std::string file = Sprites::PictureFile(sprite.textureName);
+        if (!file.empty()) {
+            t.texture = IMG_LoadTexture(renderer_, file.c_str());
+            if (!t.texture) Log::Error("Picture not loaded: " + file + ": " + IMG_GetError());
+            else {
+                SDL_QueryTexture(t.texture, nullptr, nullptr, &t.width, &t.height);
+                SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+            }
+        }
+        it = textures_.emplace(sprite.textureName, t).first;
+    }
+    return it->second.texture ? &it->second : nullptr;
+}
+
+TTF_Font* SdlRenderer::Font(int pixelSize, bool bold) {
+    const int key = pixelSize * 2 + (bold ? 1 : 0);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    const std::string& file = bold ? Fonts().bold : Fonts().regular;
+    TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
+    if (!font && bold) font = TTF_OpenFont(Fonts().regular.c_str(), pixelSize);
+    if (!font) Log::Error("Font not opened: " + file + ": " + TTF_GetError());
+    fonts_.emplace(key, font);
+    return font;
+}
+
+const SdlRenderer::TextEntry* SdlRenderer::TextTexture(const std::string& text, int px, bool bold, bool italic,
+                                                      int wrapPixels, int align) {
+    std::string key = text;
+    key += '\x1f';
+    key += std::to_string(px * 4 + (bold ? 2 : 0) + (italic ? 1 : 0));
+    key += ',';
+    key += std::to_string(wrapPixels);
+    key += ',';
+    key += char('0' + align);
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        TextEntry e;
+        if (TTF_Font* font = Font(px, bold)) {
+            TTF_SetFontStyle(font, italic ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL);
+            TTF_SetFontWrappedAlign(font, align == 0 ? TTF_WRAPPED_ALIGN_LEFT
+                                          : align == 1 ? TTF_WRAPPED_ALIGN_CENTER
+                                                       : TTF_WRAPPED_ALIGN_RIGHT);
+            SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                            static_cast<Uint32>(std::max(0, wrapPixels)));
+            if (s) {
+                e.texture = SDL_CreateTextureFromSurface(renderer_, s);
+                e.width = s->w;
+                e.height = s->h;
+                SDL_FreeSurface(s);
+                if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+            }
+        }
+        it = texts_.emplace(std::move(key), e).first;
+    }
+    it->second.lastFrame = frame_;
+    return it->second.texture ? &it->second : nullptr;
+}
+
+Vector2 SdlRenderer::MeasureText(std::string_view text, int pixelSize, bool bold) {
+    TTF_Font* font = Font(std::max(1, pixelSize), bold);
+    if (!font) return {};
+    int w = 0, h = 0;
+    const std::string s(text);
+    TTF_SizeUTF8(font, s.c_str(), &w, &h);
+    return {float(w), float(h)};
+}
+
+void SdlRenderer::EvictTexts() {
+    // Texts not drawn for a while (a counter that ticked, a closed window) give their textures back.
+    if (frame_ % 60 != 0 && texts_.size() < 4096) return;
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frame_ - it->second.lastFrame > 120) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- primitives
+
+void SdlRenderer::Clear(Color color) {
+    RefreshOutputSize();
+    const SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::FillPolygon(const std::vector<Vector2>& local, const Affine2D& m, Color color) {
+    if (local.size() < 3) return;
+    const SDL_Color c = ToSdl(color);
+    std::vector<SDL_Vertex> v(local.size());
+    for (size_t i = 0; i < local.size(); ++i) {
+        const Vector2 p = m.Apply(local[i]);
+        v[i] = SDL_Vertex{SDL_FPoint{p.x, p.y}, c, SDL_FPoint{0, 0}};
+    }
+    std::vector<int> idx;
+    idx.reserve((local.size() - 2) * 3);
+    for (int i = 1; i + 1 < int(local.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
+    SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size()), idx.data(), int(idx.size()));
+}
+
+void SdlRenderer::DrawQuad(SDL_Texture* texture, const Rect& src, const Rect& local, const Affine2D& m, Color color) {
+    if (local.width == 0 || local.height == 0 || src.width <= 0 || src.height <= 0) return;
+    const Vector2 p0 = m.Apply({local.xMin(), local.yMin()});
+    const Vector2 p1 = m.Apply({local.xMax(), local.yMin()});
+    const Vector2 p3 = m.Apply({local.xMin(), local.yMax()});
+    const Vector2 ex = p1 - p0, ey = p3 - p0;
+    const float w = ex.magnitude(), h = ey.magnitude();
+    if (w < 0.01f || h < 0.01f) return;
+    const float angle = std::atan2(ex.y, ex.x);
+    const Vector2 down(-std::sin(angle), std::cos(angle));
+    const bool flipV = Vector2::Dot(-ey, down) < 0;
+    const Vector2 center = p0 + (ex + ey) * 0.5f;
+    const SDL_FRect dst{center.x - w * 0.5f, center.y - h * 0.5f, w, h};
+    if (!texture) {
+        const SDL_Color c = ToSdl(color);
+        if (std::fabs(angle) < 1e-4f) {
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(renderer_, &dst);
+        } else {
+            FillPolygon({{local.xMin(), local.yMin()}, {local.xMax(), local.yMin()}, {local.xMax(), local.yMax()},
+                         {local.xMin(), local.yMax()}},
+                        m, color);
+        }
+        return;
+    }
+    Modulate(texture, color);
+    const SDL_Rect s{int(std::lround(src.x)), int(std::lround(src.y)), std::max(1, int(std::lround(src.width))),
+                     std::max(1, int(std::lround(src.height)))};
+    const float degrees = angle * kDegrees;
+    if (std::fabs(degrees) < 0.01f && !flipV) SDL_RenderCopyF(renderer_, texture, &s, &dst);
+    else SDL_RenderCopyExF(renderer_, texture, &s, &dst, degrees, nullptr, flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+void SdlRenderer::DrawSliced(SDL_Texture* texture, const Texture&, const Sprite& sprite, const SpriteDraw& d) {
+    const Rect& r = d.local;
+    const Rect& sr = sprite.rect;
+    float L = sprite.border.x * d.borderScale, B = sprite.border.y * d.borderScale;
+    float R = sprite.border.z * d.borderScale, T = sprite.border.w * d.borderScale;
+    // Borders wider than the rectangle shrink together.
+    if (L + R > std::fabs(r.width) && L + R > 0) {
+        const float k = std::fabs(r.width) / (L + R);
+        L *= k, R *= k;
+    }
+    if (B + T > std::fabs(r.height) && B + T > 0) {
+        const float k = std::fabs(r.height) / (B + T);
+        B *= k, T *= k;
+    }
+    const float lx[] = {r.xMin(), r.xMin() + L, r.xMax() - R, r.xMax()};
+    const float ly[] = {r.yMin(), r.yMin() + B, r.yMax() - T, r.yMax()};
+    const float sx[] = {sr.x, sr.x + sprite.border.x, sr.x + sr.width - sprite.border.z, sr.x + sr.width};
+    // Picture rows run top-down: the local bottom row is the picture's last.
+    const float sy[] = {sr.y + sr.height, sr.y + sr.height - sprite.border.y, sr.y + sprite.border.w, sr.y};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const Rect local = Rect::MinMaxRect(lx[col], ly[row], lx[col + 1], ly[row + 1]);
+            const Rect src = Rect::MinMaxRect(sx[col], sy[row + 1], sx[col + 1], sy[row]);
+            if (local.width <= 0 || local.height <= 0) continue;
+            DrawQuad(texture, src, local, d.toScreen, d.color);
+        }
+}
+
+void SdlRenderer::DrawTiled(SDL_Texture* texture, const Sprite& sprite, const SpriteDraw& d) {
+    const Rect& r = d.local;
+    const float tw = sprite.rect.width * d.borderScale, th = sprite.rect.height * d.borderScale;
+    if (tw <= 0 || th <= 0) return;
+    const int maxTiles = 4096;
+    int drawn = 0;
+    for (float y = r.yMin(); y < r.yMax() - 1e-4f && drawn < maxTiles; y += th)
+        for (float x = r.xMin(); x < r.xMax() - 1e-4f && drawn < maxTiles; x += tw, ++drawn) {
+            const float w = std::min(tw, r.xMax() - x), h = std::min(th, r.yMax() - y);
+            // A cut tile keeps the picture's left and bottom part.
+            const Rect src(sprite.rect.x, sprite.rect.y + sprite.rect.height * (1 - h / th), sprite.rect.width * (w / tw),
+                           sprite.rect.height * (h / th));
+            DrawQuad(texture, src, Rect(x, y, w, h), d.toScreen, d.color);
+        }
+}
+
+void SdlRenderer::DrawFilled(SDL_Texture* texture, const Texture* tex, const Sprite* sprite, const SpriteDraw& d) {
+    const float amount = std::clamp(d.fillAmount, 0.0f, 1.0f);
+    if (amount <= 0) return;
+    const Rect& r = d.local;
+    const Rect sr = sprite ? sprite->rect : Rect(0, 0, 1, 1);
+    if (d.fill == FillKind::Horizontal || d.fill == FillKind::Vertical) {
+        Rect local = r, src = sr;
+        if (d.fill == FillKind::Horizontal) {
+            local.width *= amount;
+            src.width *= amount;
+            if (d.fillOrigin == 1) {
+                local.x = r.xMax() - local.width;
+                src.x = sr.x + sr.width - src.width;
+            }
+        } else {
+            local.height *= amount;
+            src.height *= amount;
+            if (d.fillOrigin == 1) local.y = r.yMax() - local.height;
+            else src.y = sr.y + sr.height - src.height;
+        }
+        if (texture) DrawQuad(texture, src, local, d.toScreen, d.color);
+        else FillPolygon({{local.xMin(), local.yMin()}, {local.xMax(), local.yMin()}, {local.xMax(), local.yMax()},
+                          {local.xMin(), local.yMax()}},
+                         d.toScreen, d.color);
+        return;
+    }
+    const std::vector<Vector2> poly = RadialPolygon(r, d.fill, d.fillOrigin, amount, d.fillClockwise);
+    if (!texture || !tex) {
+        FillPolygon(poly, d.toScreen, d.color);
+        return;
+    }
+    const SDL_Color c = ToSdl(d.color);
+    std::vector<SDL_Vertex> v(poly.size());
+    for (size_t i = 0; i < poly.size(); ++i) {
+        const Vector2 p = d.toScreen.Apply(poly[i]);
+        const float u = (sr.x + (poly[i].x - r.xMin()) / r.width * sr.width) / float(tex->width);
+        const float w = (sr.y + (r.yMax() - poly[i].y) / r.height * sr.height) / float(tex->height);
+        v[i] = SDL_Vertex{SDL_FPoint{p.x, p.y}, c, SDL_FPoint{u, w}};
+    }
+    std::vector<int> idx;
+    for (int i = 1; i + 1 < int(poly.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderGeometry(renderer_, texture, v.data(), int(v.size()), idx.data(), int(idx.size()));
+}
+
+void SdlRenderer::DrawPlaceholder(std::string_view name, std::string_view label, const Rect& local,
+                                  const Affine2D& m, Color tint) {
+    const float sx = m.ScaleX(), sy = m.ScaleY();
+    if (sx <= 0 || sy <= 0) return;
+    const float wPx = std::fabs(local.width) * sx, hPx = std::fabs(local.height) * sy;
+    if (wPx < 1 || hPx < 1) return;
+    const Color base = PlaceholderColor(name) * tint;
+    const Color edge(base.r * 0.55f, base.g * 0.55f, base.b * 0.55f, base.a);
+
+    auto rounded = [&](float insetPx) {
+        const Rect r = Rect::MinMaxRect(local.xMin() + insetPx / sx, local.yMin() + insetPx / sy,
+                                        local.xMax() - insetPx / sx, local.yMax() - insetPx / sy);
+        const float radiusPx = std::max(0.0f, std::min({10.0f, wPx * 0.2f, hPx * 0.2f}) - insetPx * 0.5f);
+        const float rx = radiusPx / sx, ry = radiusPx / sy;
+        std::vector<Vector2> poly{r.center()};
+        const Vector2 centres[] = {{r.xMax() - rx, r.yMin() + ry}, {r.xMax() - rx, r.yMax() - ry},
+                                   {r.xMin() + rx, r.yMax() - ry}, {r.xMin() + rx, r.yMin() + ry}};
+        const int steps = radiusPx > 2 ? 4 : 1;
+        for (int corner = 0; corner < 4; ++corner) {
+            const float a0 = -90.0f + 90.0f * float(corner);
+            for (int s = 0; s <= steps; ++s) {
+                const float a = (a0 + 90.0f * float(s) / float(steps)) / kDegrees;
+                poly.push_back({centres[corner].x + std::cos(a) * rx, centres[corner].y + std::sin(a) * ry});
+            }
+        }
+        poly.push_back(poly[1]);
+        return poly;
+    };
+    const float edgePx = wPx > 12 && hPx > 12 ? 2.0f : 0.0f;
+    if (edgePx > 0) FillPolygon(rounded(0), m, edge);
+    FillPolygon(rounded(edgePx), m, base);
+
+    if (label.empty() || wPx < 16 || hPx < 10) return;
+    TextDraw t;
+    t.text = label;
+    const float px = std::clamp(std::min(hPx * 0.3f, 22.0f), 8.0f, 22.0f);
+    t.fontSize = std::max(1, int(std::lround(px / sy)));
+    if (t.fontSize * sy < 6) return;
+    t.local = Rect::MinMaxRect(local.xMin() + 3 / sx, local.yMin() + 2 / sy, local.xMax() - 3 / sx, local.yMax() - 2 / sy);
+    t.toScreen = m;
+    t.alignment = TextAnchor::MiddleCenter;
+    t.color = Color(0.08f, 0.08f, 0.08f, tint.a);
+    t.richText = false;
+    DrawText(t);
+}
+
+void SdlRenderer::DrawSprite(const SpriteDraw& d) {
+    if (d.color.a <= 0.0f) return;
+    if (OffScreen(d.local, d.toScreen)) return;
+    Rect local = d.local;
+    const Sprite* sprite = d.sprite;
+    if (d.preserveAspect && sprite && (d.mode == ImageDrawMode::Simple || d.mode == ImageDrawMode::Filled))
+        local = FitAspect(local, sprite->size());
+    if (!sprite) {
+        SpriteDraw plain = d;
+        plain.local = local;
+        if (d.mode == ImageDrawMode::Filled) DrawFilled(nullptr, nullptr, nullptr, plain);
+        else DrawQuad(nullptr, Rect(0, 0, 1, 1), local, d.toScreen, d.color);
+        return;
+    }
+    const Texture* tex = TextureOf(*sprite);
+    if (!tex) {
+        const std::string_view label = d.label.empty() ? std::string_view(sprite->name) : d.label;
+        if (d.mode == ImageDrawMode::Filled && d.fillAmount < 1) {
+            SpriteDraw fill = d;
+            fill.local = local;
+            fill.color = PlaceholderColor(sprite->name) * d.color;
+            DrawFilled(nullptr, nullptr, nullptr, fill);
+            return;
+        }
+        DrawPlaceholder(sprite->name, label, local, d.toScreen, d.color);
+        return;
+    }
+    SpriteDraw drawn = d;
+    drawn.local = local;
+    switch (d.mode) {
+        case ImageDrawMode::Sliced:
+            if (sprite->hasBorder()) DrawSliced(tex->texture, *tex, *sprite, drawn);
+            else DrawQuad(tex->texture, sprite->rect, local, d.toScreen, d.color);
+            break;
+        case ImageDrawMode::Tiled: DrawTiled(tex->texture, *sprite, drawn); break;
+        case ImageDrawMode::Filled: DrawFilled(tex->texture, tex, sprite, drawn); break;
+        default: DrawQuad(tex->texture, sprite->rect, local, d.toScreen, d.color); break;
+    }
+}
+
+void SdlRenderer::DrawText(const TextDraw& t) {
+    if (t.text.empty() || t.color.a <= 0.0f) return;
+    const float sx = t.toScreen.ScaleX(), sy = t.toScreen.ScaleY();
+    if (sx <= 0 || sy <= 0) return;
+    const std::string text = t.richText ? StripTags(t.text) : std::string(t.text);
+    if (text.empty()) return;
+    const int px = std::clamp(int(std::lround(float(t.fontSize) * sy)), 1, 400);
+    const int wrapPx = t.wrap ? std::max(1, int(std::floor(std::fabs(t.local.width) * sx))) : 0;
+    const int align = AlignOf(t.alignment);
+    const TextEntry* e = TextTexture(text, px, t.bold, t.italic, wrapPx, align);
+    if (!e) return;
+    const float bw = float(e->width) / sx, bh = float(e->height) / sy;
+    const Rect& r = t.local;
+    const float x = align == 0 ? r.xMin() : align == 1 ? r.center().x - bw * 0.5f : r.xMax() - bw;
+    const int vertical = static_cast<int>(t.alignment) / 3;  // 0 upper, 1 middle, 2 lower
+    const float y = vertical == 0 ? r.yMax() - bh : vertical == 1 ? r.center().y - bh * 0.5f : r.yMin();
+    const Rect local(x, y, bw, bh);
+    if (OffScreen(local, t.toScreen)) return;
+    DrawQuad(e->texture, Rect(0, 0, float(e->width), float(e->height)), local, t.toScreen, t.color);
+}
+
+// ---------------------------------------------------------------- the frame
+
+void SdlRenderer::DrawItem(const engine::DrawItem& item) {
+    switch (item.kind) {
+        case DrawKind::Sprite: {
+            auto* sr = static_cast<SpriteRenderer*>(item.component);
+            SpriteDraw d;
+            d.sprite = sr->sprite.get();
+            d.local = sr->LocalRect();
+            d.toScreen = WorldToOutput(sr->transform(), item.camera) *
+                         Affine2D::Scale(sr->flipX ? -1.0f : 1.0f, sr->flipY ? -1.0f : 1.0f);
+            d.color = sr->color;
+            d.color.a *= item.alpha;
+            d.mode = sr->drawMode == SpriteDrawMode::Sliced ? ImageDrawMode::Sliced
+                     : sr->drawMode == SpriteDrawMode::Tiled ? ImageDrawMode::Tiled
+                                                             : ImageDrawMode::Simple;
+            d.borderScale = 1.0f / (d.sprite->pixelsPerUnit > 0 ? d.sprite->pixelsPerUnit : 100.0f);
+            DrawSprite(d);
+            break;
+        }
+        case DrawKind::Skeleton: {
+            auto* sk = static_cast<SkeletonRenderer*>(item.component);
+            SpriteDraw d;
+            SpritePtr fallback;
+            d.sprite = sk->skeletonDataAsset.get();
+            if (!d.sprite) {
+                fallback = Sprites::Placeholder(sk->gameObject()->name());
+                d.sprite = fallback.get();
+            }
+            std::string label = d.sprite->name;
+            if (!sk->AnimationName().empty()) label += "\n" + sk->AnimationName();
+            d.label = label;
+            d.local = sk->LocalRect();
+            d.toScreen = WorldToOutput(sk->transform(), item.camera);
+            d.color = sk->color;
+            d.color.a *= item.alpha;
+            DrawSprite(d);
+            break;
+        }
+        case DrawKind::Graphic: break;
+    }
+}
+
+void SdlRenderer::RenderFrame() {
+    ++frame_;
+    Camera* view = nullptr;
+    DrawList::Collect(items_, &view);
+    SetClip(nullptr);
+    Clear(view ? view->backgroundColor : Color::black());
+    bool clipping = false;
+    Rect clip;
+    for (const engine::DrawItem& item : items_) {
+        if (item.clipped != clipping || (item.clipped && !(item.clip == clip))) {
+            clipping = item.clipped;
+            clip = item.clip;
+            SetClip(clipping ? &clip : nullptr);
+        }
+        DrawItem(item);
+    }
+    if (clipping) SetClip(nullptr);
+    EvictTexts();
+    ++framesRendered_;
+}
+
+}  // namespace engine

@@ -1,0 +1,164 @@
+#pragma once
+// The SDL2 drawing backend: sprites, skeleton pictures, UI images and texts in sorting order.
+//
+// Pictures are loaded with SDL2_image from assets/ by the sprite's texture name (cached); texts are
+// rendered with SDL2_ttf in DejaVu Sans (cached by text and pixel size). A sprite whose picture is
+// missing is drawn as a rounded rectangle in PlaceholderColor(name) with the name written on it.
+// Works with a window's renderer or, with CreateOffscreen, with its own software renderer over a
+// memory surface (tests, benchmarks and screenshots need no video driver then).
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/Sprite.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class Camera;
+
+/// Maps local 2D coordinates to output pixels (origin top-left, y down): p' = (a x + c y + tx, b x + d y + ty).
+struct Affine2D {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    /// Pixels per local unit along x.
+    float ScaleX() const;
+    float ScaleY() const;
+    /// this ∘ other.
+    Affine2D operator*(const Affine2D& o) const;
+    static Affine2D Scale(float sx, float sy) { return {sx, 0, 0, sy, 0, 0}; }
+};
+
+enum class ImageDrawMode { Simple, Sliced, Tiled, Filled };
+enum class FillKind { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+
+/// One picture to draw.
+struct SpriteDraw {
+    const Sprite* sprite = nullptr;  // null: a plain rectangle in `color`
+    Rect local;                      // rectangle in local units
+    Affine2D toScreen;
+    Color color = Color::white();
+    ImageDrawMode mode = ImageDrawMode::Simple;
+    float borderScale = 1;  // local units per sprite pixel, for sliced borders and tiles
+    FillKind fill = FillKind::Horizontal;
+    int fillOrigin = 0;  // Horizontal: 0 left 1 right; Vertical: 0 bottom 1 top; radial: 0 bottom 1 right 2 top 3 left
+    float fillAmount = 1;
+    bool fillClockwise = true;
+    bool preserveAspect = false;
+    std::string_view label;  // placeholder text; empty: the sprite's name
+};
+
+enum class TextAnchor {
+    UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight
+};
+
+/// One text to draw inside a local rectangle.
+struct TextDraw {
+    std::string_view text;
+    int fontSize = 14;  // in local units
+    bool bold = false;
+    bool italic = false;
+    Rect local;
+    Affine2D toScreen;
+    Color color = Color::black();
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool wrap = true;         // break lines at the rectangle's width
+    float lineSpacing = 1;
+    bool richText = true;     // tags like <color=#fff>, <b>, <size=20> are dropped from what is drawn
+};
+
+class SdlRenderer : public RenderBackend {
+public:
+    /// Draws through an SDL renderer owned by someone else (a window's).
+    explicit SdlRenderer(SDL_Renderer* renderer);
+    /// Its own software renderer over a width×height memory surface; null (and an error line) on failure.
+    static std::unique_ptr<SdlRenderer> CreateOffscreen(int width, int height);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void RenderFrame() override;
+    bool SaveScreenshot(const std::string& file) override;
+    const char* backendName() const override { return "sdl"; }
+    /// Shows the backbuffer (windows); nothing for an offscreen renderer.
+    void Present();
+
+    int outputWidth() const;
+    int outputHeight() const;
+    /// The pixel at (x, y) of the backbuffer, origin top-left (tests).
+    Color32 ReadPixel(int x, int y) const;
+    /// Copies the whole backbuffer (RGBA32); the caller frees it with SDL_FreeSurface.
+    SDL_Surface* CaptureSurface() const;
+
+    // --- primitives (the frame walk uses them; tools may too)
+    void Clear(Color color);
+    void DrawSprite(const SpriteDraw& draw);
+    void DrawText(const TextDraw& draw);
+    /// A rounded rectangle in PlaceholderColor(name), times tint, with the label written on it.
+    void DrawPlaceholder(std::string_view name, std::string_view label, const Rect& local, const Affine2D& toScreen,
+                         Color tint);
+    /// Screen-space clip (pixels, origin bottom-left, as engine screen points); null turns it off.
+    void SetClip(const Rect* screenRect);
+
+    /// Local → output pixels for a world transform seen by a camera.
+    Affine2D WorldToOutput(const class Transform* transform, const Camera* camera) const;
+    /// Engine screen point (origin bottom-left) → output pixel.
+    Vector2 ScreenToOutput(Vector2 screen) const;
+
+    /// Fonts: DejaVu Sans from the system, or this file.
+    static void SetFontFile(std::string regular, std::string bold = {});
+    /// Size in pixels of a text as DrawText would render it at that pixel size (no wrapping).
+    Vector2 MeasureText(std::string_view text, int pixelSize, bool bold = false);
+
+    /// Textures loaded / texts cached (tests and benchmarks).
+    size_t textureCount() const { return textures_.size(); }
+    size_t textCacheSize() const { return texts_.size(); }
+
+private:
+    struct Texture {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+    };
+    struct TextEntry {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        int lastFrame = 0;
+    };
+
+    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
+    const Texture* TextureOf(const Sprite& sprite);
+    TTF_Font* Font(int pixelSize, bool bold);
+    const TextEntry* TextTexture(const std::string& text, int pixelSize, bool bold, bool italic, int wrapPixels,
+                                 int align);
+    void DrawItem(const engine::DrawItem& item);
+    void DrawQuad(SDL_Texture* texture, const Rect& src, const Rect& local, const Affine2D& m, Color color);
+    void DrawSliced(SDL_Texture* texture, const Texture& tex, const Sprite& sprite, const SpriteDraw& d);
+    void DrawTiled(SDL_Texture* texture, const Sprite& sprite, const SpriteDraw& d);
+    void DrawFilled(SDL_Texture* texture, const Texture* tex, const Sprite* sprite, const SpriteDraw& d);
+    void FillPolygon(const std::vector<Vector2>& local, const Affine2D& m, Color color);
+    bool OffScreen(const Rect& local, const Affine2D& m) const;
+    void EvictTexts();
+    void RefreshOutputSize();
+
+    SDL_Renderer* renderer_;
+    SDL_Surface* surface_ = nullptr;  // set when this renderer owns an offscreen target
+    bool ownsRenderer_ = false;
+    std::unordered_map<std::string, Texture> textures_;
+    std::unordered_map<int, TTF_Font*> fonts_;  // key: pixel size * 2 + bold
+    std::unordered_map<std::string, TextEntry> texts_;
+    std::vector<engine::DrawItem> items_;
+    int frame_ = 0;
+    int outW_ = 0, outH_ = 0;  // drawing size, read once per frame
+};
+
+}  // namespace engine

@@ -1,0 +1,120 @@
+// The order the renderer draws in: camera, sorting group, layer, order, hierarchy.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/twod/Camera.h"
+#include "engine/twod/Renderer.h"
+
+using namespace engine;
+
+namespace {
+
+class DrawOrderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GameObject* cam = GameObject::Create("Main Camera");
+        cam->SetTag("MainCamera");
+        cam->AddComponent<Camera>();
+    }
+    void TearDown() override { SortingLayers::Reset(); }
+
+    SpriteRenderer* Sprite(const std::string& name, const std::string& layer, int order, Transform* parent = nullptr) {
+        GameObject* go = GameObject::Create(name, parent);
+        auto* sr = go->AddComponent<SpriteRenderer>();
+        sr->sprite = Sprites::Placeholder(name);
+        sr->sortingLayerName = layer;
+        sr->sortingOrder = order;
+        return sr;
+    }
+
+    static std::vector<std::string> Drawn() {
+        std::vector<DrawItem> items;
+        DrawList::Collect(items);
+        std::vector<std::string> names;
+        for (const auto& i : items) names.push_back(i.component->gameObject()->name());
+        return names;
+    }
+
+    Engine engine;
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(DrawOrderTest, LayerThenOrderThenHierarchy) {
+    Sprite("ui", "UI", -5);
+    Sprite("top", "TopWindow", -100);
+    Sprite("front", "Default", 10);
+    Sprite("back", "Default", -1);
+    Sprite("tieFirst", "Default", 3);
+    Sprite("tieSecond", "Default", 3);
+    Sprite("unknownLayer", "NoSuchLayer", 0);  // counts as Default
+    EXPECT_EQ(Drawn(), (Names{"back", "unknownLayer", "tieFirst", "tieSecond", "front", "ui", "top"}));
+
+    SortingLayers::Add("Overlay");
+    Sprite("overlay", "Overlay", -1000);
+    EXPECT_EQ(Drawn().back(), "overlay");
+}
+
+TEST_F(DrawOrderTest, HierarchyOrderIsDepthFirstAndFollowsSiblingIndex) {
+    SpriteRenderer* parent = Sprite("parent", "Default", 0);
+    Sprite("child", "Default", 0, parent->transform());
+    SpriteRenderer* second = Sprite("second", "Default", 0);
+    EXPECT_EQ(Drawn(), (Names{"parent", "child", "second"}));
+    second->transform()->SetAsFirstSibling();
+    EXPECT_EQ(Drawn(), (Names{"second", "parent", "child"}));
+}
+
+TEST_F(DrawOrderTest, SortingGroupSortsItsRenderersAsOneUnit) {
+    // A customer (group order 5) with a body and a hat that sort among themselves.
+    GameObject* customer = GameObject::Create("customer");
+    auto* group = customer->AddComponent<SortingGroup>();
+    group->sortingOrder = 5;
+    Sprite("hat", "Default", 100, customer->transform());
+    Sprite("body", "Default", -100, customer->transform());
+    Sprite("table", "Default", 4);
+    Sprite("food", "Default", 6);
+    EXPECT_EQ(Drawn(), (Names{"table", "body", "hat", "food"}));
+
+    group->sortingLayerName = "UI";
+    EXPECT_EQ(Drawn(), (Names{"table", "food", "body", "hat"}));
+    group->SetEnabled(false);  // back to their own orders
+    EXPECT_EQ(Drawn(), (Names{"body", "table", "food", "hat"}));
+}
+
+TEST_F(DrawOrderTest, SkipsInactiveDisabledAndSpriteless) {
+    Sprite("shown", "Default", 0);
+    Sprite("inactive", "Default", 0)->gameObject()->SetActive(false);
+    Sprite("disabled", "Default", 0)->SetEnabled(false);
+    Sprite("empty", "Default", 0)->sprite = nullptr;
+    SpriteRenderer* parent = Sprite("parentOff", "Default", 0);
+    Sprite("childOfInactive", "Default", 0, parent->transform());
+    parent->gameObject()->SetActive(false);
+    EXPECT_EQ(Drawn(), (Names{"shown"}));
+}
+
+TEST_F(DrawOrderTest, SkeletonSortsByItsMeshRenderer) {
+    Sprite("floor", "Default", 10);
+    GameObject* avatar = GameObject::Create("avatar");
+    auto* mesh = avatar->AddComponent<MeshRenderer>();
+    avatar->AddComponent<SkeletonRenderer>();
+    mesh->sortingOrder = 30;
+    Sprite("plate", "Default", 20);
+    EXPECT_EQ(Drawn(), (Names{"floor", "plate", "avatar"}));
+    mesh->sortingOrder = 0;
+    EXPECT_EQ(Drawn(), (Names{"avatar", "floor", "plate"}));
+    mesh->SetEnabled(false);
+    EXPECT_EQ(Drawn(), (Names{"floor", "plate"}));
+}
+
+TEST_F(DrawOrderTest, NothingWorldIsDrawnWithoutACamera) {
+    Sprite("a", "Default", 0);
+    for (Camera* c : Camera::allCameras()) c->SetEnabled(false);
+    EXPECT_TRUE(Drawn().empty());
+}
+
+}  // namespace

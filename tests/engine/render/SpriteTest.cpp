@@ -1,0 +1,123 @@
+// Sprite loading: plain pictures, sheets, atlases, placeholders and the template field.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include "RenderTestSupport.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/render/SpriteAtlas.h"
+
+using namespace engine;
+
+namespace {
+
+class SpriteTest : public ::testing::Test {
+protected:
+    SpriteTest() : assets("sprites") {
+        assets.Picture("UI/Icons/coin", 48, 40, {255, 200, 0, 255});
+        assets.Picture("Atlas/ShopItemAtlas", 128, 64, {10, 20, 30, 255});
+        assets.Text("Atlas/ShopItemAtlas.json", R"({
+            "pixelsPerUnit": 50,
+            "sprites": [
+                {"name": "gem", "rect": {"x": 0, "y": 0, "width": 64, "height": 64}},
+                {"name": "button", "rect": {"x": 64, "y": 0, "width": 64, "height": 32},
+                 "pivot": {"x": 0, "y": 1}, "border": {"x": 8, "y": 4, "z": 8, "w": 4}, "pixelsPerUnit": 100},
+                {"rect": {"x": 0, "y": 0, "width": 1, "height": 1}}
+            ]})");
+    }
+    Engine engine;
+    rendertest::ScratchAssets assets;
+};
+
+TEST_F(SpriteTest, PlainPictureIsOneSpriteOfItsOwnSize) {
+    SpritePtr coin = Sprites::Load("UI/Icons/coin");
+    ASSERT_TRUE(coin);
+    EXPECT_EQ(coin->name, "coin");
+    EXPECT_EQ(coin->textureName, "UI/Icons/coin");
+    EXPECT_EQ(coin->size(), Vector2(48, 40));
+    EXPECT_FALSE(coin->placeholder);
+    EXPECT_EQ(Sprites::Load("UI/Icons/coin"), coin);  // cached
+    EXPECT_EQ(Resources::Load<Sprite>("UI/Icons/coin"), coin);
+}
+
+TEST_F(SpriteTest, AtlasHandsOutItsEntriesByName) {
+    LogCapture log;
+    auto atlas = SpriteAtlas::Load("Atlas/ShopItemAtlas");
+    ASSERT_TRUE(atlas);
+    EXPECT_FALSE(atlas->missing());
+    EXPECT_EQ(atlas->name(), "ShopItemAtlas");
+    EXPECT_EQ(atlas->spriteCount(), 2);  // the nameless entry is skipped with an error
+    EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "without a name"));
+
+    SpritePtr button = atlas->GetSprite("button");
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->rect, Rect(64, 0, 64, 32));
+    EXPECT_EQ(button->pivot, Vector2(0, 1));
+    EXPECT_EQ(button->border, Vector4(8, 4, 8, 4));
+    EXPECT_FLOAT_EQ(button->pixelsPerUnit, 100);
+    EXPECT_EQ(button->textureName, "Atlas/ShopItemAtlas");
+    EXPECT_FLOAT_EQ(atlas->GetSprite("gem")->pixelsPerUnit, 50);  // the sheet's default
+    EXPECT_EQ(atlas->GetSprite("gem")->worldSize(), Vector2(64.0f / 50, 64.0f / 50));
+
+    EXPECT_EQ(atlas->GetSprite("nope"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Sprite nope not found in atlas ShopItemAtlas"));
+
+    // The same entries through the sheet calls.
+    EXPECT_EQ(Sprites::Load("Atlas/ShopItemAtlas#button"), button);
+    EXPECT_EQ(Sprites::Load("Atlas/ShopItemAtlas")->name, "gem");
+    EXPECT_EQ(Sprites::LoadAll("Atlas/ShopItemAtlas").size(), 2u);
+    EXPECT_EQ(Sprites::Load("Atlas/ShopItemAtlas#nope"), nullptr);
+}
+
+TEST_F(SpriteTest, MissingPicturesBecomeLabelledPlaceholders) {
+    SpritePtr missing = Sprites::Load("UI/Icons/heart");
+    ASSERT_TRUE(missing);
+    EXPECT_TRUE(missing->placeholder);
+    EXPECT_EQ(missing->name, "heart");
+    EXPECT_EQ(Sprites::Load("UI/Icons/heart"), missing);
+    EXPECT_TRUE(Sprites::LoadAll("UI/Icons/heart").empty());
+    // Resources keeps its rule: a missing file is null.
+    EXPECT_EQ(Resources::Load<Sprite>("UI/Icons/heart"), nullptr);
+
+    // An atlas with no files gives a placeholder for any name, the same one each time.
+    auto atlas = SpriteAtlas::Load("Atlas/WorldMapAtlas");
+    ASSERT_TRUE(atlas);
+    EXPECT_TRUE(atlas->missing());
+    SpritePtr level = atlas->GetSprite("level_3");
+    ASSERT_TRUE(level);
+    EXPECT_TRUE(level->placeholder);
+    EXPECT_EQ(level->name, "level_3");
+    EXPECT_EQ(atlas->GetSprite("level_3"), level);
+    EXPECT_EQ(Sprites::Load("Atlas/WorldMapAtlas#level_3"), level);
+
+    // Different names get different colours, the same name always the same.
+    EXPECT_EQ(PlaceholderColor("coin"), PlaceholderColor("coin"));
+    EXPECT_NE(PlaceholderColor("coin"), PlaceholderColor("gem"));
+
+    LogCapture log;
+    EXPECT_EQ(Sprites::Load("../outside"), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+}
+
+TEST_F(SpriteTest, TemplateFieldReadsAndWritesTheReference) {
+    struct NoLoad : FieldLoadContext {
+        void DeferReference(std::string, std::function<void(GameObject*)>) override {}
+    } load;
+    struct NoSave : FieldSaveContext {
+        std::optional<std::string> PathOf(const GameObject*) const override { return std::nullopt; }
+    } save;
+    using Traits = FieldTraits<SpritePtr>;
+    SpritePtr s;
+    std::string error;
+    ASSERT_TRUE(Traits::Read("Atlas/ShopItemAtlas#gem", s, load, error));
+    EXPECT_EQ(s, Sprites::Load("Atlas/ShopItemAtlas#gem"));
+    EXPECT_EQ(Traits::Write(s, save), "Atlas/ShopItemAtlas#gem");
+    ASSERT_TRUE(Traits::Read(nullptr, s, load, error));
+    EXPECT_EQ(s, nullptr);
+    EXPECT_EQ(Traits::Write(s, save), nullptr);
+    EXPECT_FALSE(Traits::Read(12, s, load, error));
+    EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
