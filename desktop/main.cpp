@@ -9,6 +9,8 @@
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
 
 namespace {
@@ -42,9 +44,14 @@ int main(int argc, char** argv) {
     engine::Engine::Options engineOptions;
     engineOptions.dataDir = engine::ResolveDataFolder(options.dataDir).string();
     engineOptions.logToFile = true;
+    if (!options.assetsDir.empty()) engine::Resources::SetRoot(options.assetsDir);
     engine::Engine engine(engineOptions);
     engine::Screen::SetResolution(options.width, options.height);
     engine::Log::Info("Kettlemoor " + engine::Application::version() + " starting");
+    if (!engine::SceneManager::LoadScene("StartScene")) {
+        engine::Log::Error("The start scene could not be loaded; check the assets folder");
+        return 1;
+    }
 
     using Clock = std::chrono::steady_clock;
     const bool paced = !(options.headless && options.frames >= 0);

@@ -59,6 +59,15 @@ TEST(Smoke, HeadlessRunWritesLogInDataDir) {
     text << log.rdbuf();
     EXPECT_NE(text.str().find("starting"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(dir / "prefs.sqlite"));
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Smoke, MissingAssetsFolderIsAnErrorNotACrash) {
+    auto dir = TempDir("noassets");
+    GameRun run = RunGame("--headless --frames 1 --assets " + (dir / "nowhere").string() + " --data-dir " + dir.string());
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("start scene could not be loaded"), std::string::npos) << run.output;
     std::filesystem::remove_all(dir);
 }
 
