@@ -1,0 +1,107 @@
+// One frame through a real window (SDL's offscreen video driver) and the software renderer, saved as PNG.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <cstdlib>
+#include <unistd.h>
+
+#include "RenderTestSupport.h"
+#include "engine/Engine.h"
+#include "engine/Time.h"
+#include "engine/render/SdlWindow.h"
+#include "engine/twod/Camera.h"
+#include "engine/twod/Renderer.h"
+
+using namespace engine;
+
+namespace {
+
+Color32 PixelOf(SDL_Surface* s, int x, int y) {
+    const uint8_t* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+    return Color32(p[0], p[1], p[2], p[3]);
+}
+
+bool Near(Color32 a, Color32 b, int tolerance = 3) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+TEST(ScreenshotTest, FrameShowsPictureTextAndPlaceholder) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    rendertest::ScratchAssets assets("screenshot");
+    assets.Picture("Art/red", 60, 40, {230, 20, 20, 255});
+    Sprites::SetDefaultPixelsPerUnit(1);  // one world unit per picture pixel, like the stage
+
+    Engine engine;
+    SdlWindow::Options options;
+    options.width = 270;
+    options.height = 480;
+    options.hidden = true;
+    auto window = SdlWindow::Open(options);
+    ASSERT_TRUE(window) << "the offscreen video driver should always open";
+    Screen::SetResolution(window->width(), window->height());
+    RenderHook hook(engine, window->renderer());
+
+    // The camera sees 480 world units top to bottom: one unit per pixel, origin at the centre.
+    GameObject* camObject = GameObject::Create("Main Camera");
+    camObject->SetTag("MainCamera");
+    camObject->transform()->SetPosition({0, 0, -10});
+    auto* cam = camObject->AddComponent<Camera>();
+    cam->orthographicSize = 240;
+    cam->backgroundColor = Color(0.2f, 0.2f, 0.2f);
+
+    auto* picture = GameObject::Create("picture")->AddComponent<SpriteRenderer>();
+    picture->sprite = Sprites::Load("Art/red");
+    picture->transform()->SetPosition({-60, 120, 0});  // centre at pixel (75, 120)
+
+    auto* crate = GameObject::Create("crate")->AddComponent<SpriteRenderer>();
+    crate->sprite = Sprites::Load("Art/missing_crate");  // no file: a 100×100 placeholder
+    ASSERT_TRUE(crate->sprite->placeholder);
+    crate->transform()->SetPosition({60, -100, 0});  // covers pixels x 145..245, y 290..390
+
+    engine.Tick(1.0f / 60);
+    EXPECT_EQ(window->renderer().framesRendered(), 1);
+    // A text over the lower left, drawn on the same frame.
+    TextDraw text;
+    text.text = "Kettlemoor 42";
+    text.fontSize = 20;
+    text.local = Rect(10, 400, 120, 40);  // output pixels: y runs down here
+    text.toScreen = Affine2D{1, 0, 0, -1, 0, 840};
+    text.color = Color::white();
+    window->renderer().DrawText(text);
+
+    const auto file = assets.root() / "shot.png";
+    ASSERT_TRUE(window->renderer().SaveScreenshot(file.string()));
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    ASSERT_TRUE(loaded);
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_EQ(shot->w, 270);
+    ASSERT_EQ(shot->h, 480);
+
+    const Color32 background(Color(0.2f, 0.2f, 0.2f));
+    EXPECT_TRUE(Near(PixelOf(shot, 5, 5), background));
+    EXPECT_TRUE(Near(PixelOf(shot, 75, 120), Color32(230, 20, 20)));
+    EXPECT_TRUE(Near(PixelOf(shot, 46, 102), Color32(230, 20, 20)));   // just inside the picture's corner
+    EXPECT_TRUE(Near(PixelOf(shot, 43, 120), background));             // just outside its left edge
+
+    const Color32 crateColour(PlaceholderColor("missing_crate"));
+    EXPECT_TRUE(Near(PixelOf(shot, 156, 380), crateColour)) << PixelOf(shot, 156, 380);
+    EXPECT_TRUE(Near(PixelOf(shot, 235, 300), crateColour));
+    EXPECT_TRUE(Near(PixelOf(shot, 250, 340), background));
+    // The name is written across the placeholder's middle: dark pixels there.
+    int dark = 0;
+    for (int y = 325; y < 355; ++y)
+        for (int x = 150; x < 240; ++x) dark += PixelOf(shot, x, y).r < 80 ? 1 : 0;
+    EXPECT_GT(dark, 40);
+
+    int lit = 0;
+    for (int y = 400; y < 440; ++y)
+        for (int x = 10; x < 130; ++x) lit += PixelOf(shot, x, y).r > 150 ? 1 : 0;
+    EXPECT_GT(lit, 60) << "the text area should not be blank";
+    SDL_FreeSurface(shot);
+    Sprites::SetDefaultPixelsPerUnit(100);
+}
+
+}  // namespace
