@@ -12,7 +12,15 @@ namespace engine {
 
 namespace {
 
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+/// The text in double quotes. (Built by appending: GCC 12 misreports "x" + std::string at -O3.)
+std::string Quoted(std::string_view s) {
+    std::string out;
+    out.reserve(s.size() + 2);
+    out += '"';
+    out += s;
+    out += '"';
+    return out;
+}
 
 /// A scene file, parsed and compiled: one template per root object.
 struct SceneAsset {

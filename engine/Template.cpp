@@ -11,7 +11,15 @@ namespace engine {
 
 namespace {
 
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+/// The text in double quotes. (Built by appending: GCC 12 misreports "x" + std::string at -O3.)
+std::string Quoted(std::string_view s) {
+    std::string out;
+    out.reserve(s.size() + 2);
+    out += '"';
+    out += s;
+    out += '"';
+    return out;
+}
 
 std::string PathOfNode(const std::string& parentPath, const std::string& name) {
     return parentPath.empty() ? name : parentPath + "/" + name;
@@ -118,6 +126,9 @@ private:
                 Warning("component type " + Quoted(typeName) + " has no field " + Quoted(key) + "; it is ignored");
                 continue;
             }
+            // Texts may be object paths; the builder reserves room for that many references.
+            if (value.is_string()) ++out_.referenceHint_;
+            else if (value.is_array()) out_.referenceHint_ += value.size();
             spec.fields.push_back(Template::FieldValue{field, value});
         }
         // Apply in registration order (bases first), as the writer lists them, not in key order:
@@ -229,6 +240,7 @@ GameObject* Template::BuildTree(Transform* parent, std::string_view rootSuffix) 
     }
     std::vector<GameObject*> made(nodes_.size(), nullptr);
     BuildContext ctx;
+    ctx.pending.reserve(referenceHint_);
     std::string error;
     for (size_t i = 0; i < nodes_.size(); ++i) {
         const Node& node = nodes_[i];

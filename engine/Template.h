@@ -88,6 +88,7 @@ private:
     std::string source_;
     std::vector<Node> nodes_;  // hierarchy (pre-)order, the root first
     std::unordered_map<std::string, int> paths_;  // path relative to the root -> node index
+    size_t referenceHint_ = 0;  // field values that may be references
 };
 
 /// The game's name for a template.
