@@ -180,7 +180,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface) : rendere
         return true;
     }();
     (void)imageReady;
-    if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (renderer_) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_RendererInfo info;
+        software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
     RefreshOutputSize();
 }
 
@@ -205,11 +209,17 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height)
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, surface));
 }
 
+void SdlRenderer::Release(Texture& t) {
+    if (t.texture) SDL_DestroyTexture(t.texture);
+    for (SDL_Texture* m : t.mirrored)
+        if (m) SDL_DestroyTexture(m);
+    if (t.surface) SDL_FreeSurface(t.surface);
+    t = Texture{};
+}
+
 SdlRenderer::~SdlRenderer() {
-    for (auto& [key, t] : textures_)
-        if (t.texture) SDL_DestroyTexture(t.texture);
-    for (auto& [key, t] : texts_)
-        if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto* cache : {&textures_, &texts_, &placeholders_})
+        for (auto& [key, t] : *cache) Release(t);
     for (auto& [key, f] : fonts_)
         if (f) TTF_CloseFont(f);
     if (ownsRenderer_) {
@@ -326,16 +336,103 @@ const SdlRenderer::Texture* SdlRenderer::TextureOf(const Sprite& sprite) {
     if (it == textures_.end()) {
         Texture t;
         const std::string file = Sprites::PictureFile(sprite.textureName);
-        if (!file.empty()) {
-            t.texture = IMG_LoadTexture(renderer_, file.c_str());
-            if (!t.texture) Log::Error("Picture not loaded: " + file + ": " + IMG_GetError());
-            else {
-                SDL_QueryTexture(t.texture, nullptr, nullptr, &t.width, &t.height);
-                SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+        SDL_Surface* loaded = file.empty() ? nullptr : IMG_Load(file.c_str());
+        if (!file.empty() && !loaded) Log::Error("Picture not loaded: " + file + ": " + IMG_GetError());
+        if (loaded) {
+            SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(loaded);
+            if (argb) {
+                t.texture = SDL_CreateTextureFromSurface(renderer_, argb);
+                t.width = argb->w;
+                t.height = argb->h;
+                if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+                if (software_ && t.texture) t.surface = argb;
+                else SDL_FreeSurface(argb);
             }
         }
         it = textures_.emplace(sprite.textureName, t).first;
     }
+    return it->second.texture ? &it->second : nullptr;
+}
+
+SDL_Texture* SdlRenderer::Mirrored(const Texture& tex, int which) {
+    if (!tex.surface || which < 1 || which > 3) return nullptr;
+    SDL_Texture*& slot = const_cast<Texture&>(tex).mirrored[which];
+    if (slot) return slot;
+    SDL_Surface* src = tex.surface;
+    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, src->w, src->h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!dst) return nullptr;
+    for (int y = 0; y < src->h; ++y) {
+        const int sy = (which & 2) ? src->h - 1 - y : y;
+        const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + sy * src->pitch);
+        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + y * dst->pitch);
+        if (which & 1)
+            for (int x = 0; x < src->w; ++x) out[x] = in[src->w - 1 - x];
+        else
+            std::copy(in, in + src->w, out);
+    }
+    slot = SDL_CreateTextureFromSurface(renderer_, dst);
+    SDL_FreeSurface(dst);
+    if (slot) SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_BLEND);
+    return slot;
+}
+
+const SdlRenderer::Texture* SdlRenderer::PlaceholderTexture(std::string_view name, std::string_view label, int w,
+                                                            int h) {
+    std::string key(name);
+    key += '\x1f';
+    key += label;
+    key += '\x1f';
+    key += std::to_string(w) + "x" + std::to_string(h);
+    auto it = placeholders_.find(key);
+    if (it == placeholders_.end()) {
+        Texture t;
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (s) {
+            const Color base = PlaceholderColor(name);
+            const Color edge(base.r * 0.55f, base.g * 0.55f, base.b * 0.55f, 1);
+            const float radius = std::min({10.0f, float(w) * 0.2f, float(h) * 0.2f});
+            const float edgePx = w > 12 && h > 12 ? 2.0f : 0.0f;
+            const float hw = float(w) * 0.5f, hh = float(h) * 0.5f;
+            for (int y = 0; y < h; ++y) {
+                auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+                for (int x = 0; x < w; ++x) {
+                    // Signed distance to the rounded outline (negative inside), for soft edges.
+                    const float dx = std::max(std::fabs(float(x) + 0.5f - hw) - (hw - radius), 0.0f);
+                    const float dy = std::max(std::fabs(float(y) + 0.5f - hh) - (hh - radius), 0.0f);
+                    const float d = std::sqrt(dx * dx + dy * dy) - radius;
+                    const float cover = std::clamp(0.5f - d, 0.0f, 1.0f);
+                    const float inner = edgePx > 0 ? std::clamp(-(d + edgePx) + 0.5f, 0.0f, 1.0f) : 1.0f;
+                    const Color c = Color::Lerp(edge, base, inner);
+                    const Color32 b(Color(c.r, c.g, c.b, cover));
+                    row[x] = (Uint32(b.a) << 24) | (Uint32(b.r) << 16) | (Uint32(b.g) << 8) | Uint32(b.b);
+                }
+            }
+            if (!label.empty() && w >= 16 && h >= 10) {
+                const int px = int(std::clamp(std::min(float(h) * 0.3f, 22.0f), 8.0f, 22.0f));
+                if (TTF_Font* font = Font(px, false)) {
+                    TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
+                    TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
+                    const std::string text(label);
+                    SDL_Surface* ts = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{20, 20, 20, 255},
+                                                                     Uint32(std::max(1, w - 6)));
+                    if (ts) {
+                        SDL_Rect at{(w - ts->w) / 2, (h - ts->h) / 2, ts->w, ts->h};
+                        SDL_SetSurfaceBlendMode(ts, SDL_BLENDMODE_BLEND);
+                        SDL_BlitSurface(ts, nullptr, s, &at);
+                        SDL_FreeSurface(ts);
+                    }
+                }
+            }
+            t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+            t.width = w;
+            t.height = h;
+            SDL_FreeSurface(s);
+            if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+        }
+        it = placeholders_.emplace(std::move(key), t).first;
+    }
+    it->second.lastFrame = frame_;
     return it->second.texture ? &it->second : nullptr;
 }
 
@@ -351,7 +448,7 @@ TTF_Font* SdlRenderer::Font(int pixelSize, bool bold) {
     return font;
 }
 
-const SdlRenderer::TextEntry* SdlRenderer::TextTexture(const std::string& text, int px, bool bold, bool italic,
+const SdlRenderer::Texture* SdlRenderer::TextTexture(const std::string& text, int px, bool bold, bool italic,
                                                       int wrapPixels, int align) {
     std::string key = text;
     key += '\x1f';
@@ -362,7 +459,7 @@ const SdlRenderer::TextEntry* SdlRenderer::TextTexture(const std::string& text, 
     key += char('0' + align);
     auto it = texts_.find(key);
     if (it == texts_.end()) {
-        TextEntry e;
+        Texture e;
         if (TTF_Font* font = Font(px, bold)) {
             TTF_SetFontStyle(font, italic ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL);
             TTF_SetFontWrappedAlign(font, align == 0 ? TTF_WRAPPED_ALIGN_LEFT
@@ -394,16 +491,18 @@ Vector2 SdlRenderer::MeasureText(std::string_view text, int pixelSize, bool bold
 }
 
 void SdlRenderer::EvictTexts() {
-    // Texts not drawn for a while (a counter that ticked, a closed window) give their textures back.
-    if (frame_ % 60 != 0 && texts_.size() < 4096) return;
-    for (auto it = texts_.begin(); it != texts_.end();) {
-        if (frame_ - it->second.lastFrame > 120) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = texts_.erase(it);
-        } else {
-            ++it;
+    // Texts and placeholders not drawn for a while (a counter that ticked, a closed window, a size in a
+    // finished tween) give their textures back.
+    if (frame_ % 60 != 0 && texts_.size() < 4096 && placeholders_.size() < 1024) return;
+    for (auto* cache : {&texts_, &placeholders_})
+        for (auto it = cache->begin(); it != cache->end();) {
+            if (frame_ - it->second.lastFrame > 120) {
+                Release(it->second);
+                it = cache->erase(it);
+            } else {
+                ++it;
+            }
         }
-    }
 }
 
 // ---------------------------------------------------------------- primitives
@@ -429,7 +528,8 @@ void SdlRenderer::FillPolygon(const std::vector<Vector2>& local, const Affine2D&
     SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size()), idx.data(), int(idx.size()));
 }
 
-void SdlRenderer::DrawQuad(SDL_Texture* texture, const Rect& src, const Rect& local, const Affine2D& m, Color color) {
+void SdlRenderer::DrawQuad(const Texture* tex, const Rect& srcRect, const Rect& local, const Affine2D& m, Color color) {
+    Rect src = srcRect;
     if (local.width == 0 || local.height == 0 || src.width <= 0 || src.height <= 0) return;
     const Vector2 p0 = m.Apply({local.xMin(), local.yMin()});
     const Vector2 p1 = m.Apply({local.xMax(), local.yMin()});
@@ -439,10 +539,10 @@ void SdlRenderer::DrawQuad(SDL_Texture* texture, const Rect& src, const Rect& lo
     if (w < 0.01f || h < 0.01f) return;
     const float angle = std::atan2(ex.y, ex.x);
     const Vector2 down(-std::sin(angle), std::cos(angle));
-    const bool flipV = Vector2::Dot(-ey, down) < 0;
+    bool flipV = Vector2::Dot(-ey, down) < 0;
     const Vector2 center = p0 + (ex + ey) * 0.5f;
     const SDL_FRect dst{center.x - w * 0.5f, center.y - h * 0.5f, w, h};
-    if (!texture) {
+    if (!tex) {
         const SDL_Color c = ToSdl(color);
         if (std::fabs(angle) < 1e-4f) {
             SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -454,15 +554,29 @@ void SdlRenderer::DrawQuad(SDL_Texture* texture, const Rect& src, const Rect& lo
         }
         return;
     }
+    SDL_Texture* texture = tex->texture;
+    float degrees = angle * kDegrees;
+    const bool straight = std::fabs(degrees) < 0.01f;
+    const bool halfTurn = std::fabs(std::fabs(degrees) - 180.0f) < 0.01f;
+    if (tex->surface && (straight ? flipV : halfTurn)) {
+        // Mirrored on the software renderer: draw a mirrored copy straight instead.
+        const int which = straight ? 2 : flipV ? 1 : 3;
+        if (SDL_Texture* mirrored = Mirrored(*tex, which)) {
+            texture = mirrored;
+            if (which & 1) src.x = float(tex->width) - (src.x + src.width);
+            if (which & 2) src.y = float(tex->height) - (src.y + src.height);
+            degrees = 0;
+            flipV = false;
+        }
+    }
     Modulate(texture, color);
     const SDL_Rect s{int(std::lround(src.x)), int(std::lround(src.y)), std::max(1, int(std::lround(src.width))),
                      std::max(1, int(std::lround(src.height)))};
-    const float degrees = angle * kDegrees;
     if (std::fabs(degrees) < 0.01f && !flipV) SDL_RenderCopyF(renderer_, texture, &s, &dst);
     else SDL_RenderCopyExF(renderer_, texture, &s, &dst, degrees, nullptr, flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
-void SdlRenderer::DrawSliced(SDL_Texture* texture, const Texture&, const Sprite& sprite, const SpriteDraw& d) {
+void SdlRenderer::DrawSliced(const Texture& tex, const Sprite& sprite, const SpriteDraw& d) {
     const Rect& r = d.local;
     const Rect& sr = sprite.rect;
     float L = sprite.border.x * d.borderScale, B = sprite.border.y * d.borderScale;
@@ -486,11 +600,11 @@ void SdlRenderer::DrawSliced(SDL_Texture* texture, const Texture&, const Sprite&
             const Rect local = Rect::MinMaxRect(lx[col], ly[row], lx[col + 1], ly[row + 1]);
             const Rect src = Rect::MinMaxRect(sx[col], sy[row + 1], sx[col + 1], sy[row]);
             if (local.width <= 0 || local.height <= 0) continue;
-            DrawQuad(texture, src, local, d.toScreen, d.color);
+            DrawQuad(&tex, src, local, d.toScreen, d.color);
         }
 }
 
-void SdlRenderer::DrawTiled(SDL_Texture* texture, const Sprite& sprite, const SpriteDraw& d) {
+void SdlRenderer::DrawTiled(const Texture& tex, const Sprite& sprite, const SpriteDraw& d) {
     const Rect& r = d.local;
     const float tw = sprite.rect.width * d.borderScale, th = sprite.rect.height * d.borderScale;
     if (tw <= 0 || th <= 0) return;
@@ -502,11 +616,11 @@ void SdlRenderer::DrawTiled(SDL_Texture* texture, const Sprite& sprite, const Sp
             // A cut tile keeps the picture's left and bottom part.
             const Rect src(sprite.rect.x, sprite.rect.y + sprite.rect.height * (1 - h / th), sprite.rect.width * (w / tw),
                            sprite.rect.height * (h / th));
-            DrawQuad(texture, src, Rect(x, y, w, h), d.toScreen, d.color);
+            DrawQuad(&tex, src, Rect(x, y, w, h), d.toScreen, d.color);
         }
 }
 
-void SdlRenderer::DrawFilled(SDL_Texture* texture, const Texture* tex, const Sprite* sprite, const SpriteDraw& d) {
+void SdlRenderer::DrawFilled(const Texture* tex, const Sprite* sprite, const SpriteDraw& d) {
     const float amount = std::clamp(d.fillAmount, 0.0f, 1.0f);
     if (amount <= 0) return;
     const Rect& r = d.local;
@@ -526,14 +640,14 @@ void SdlRenderer::DrawFilled(SDL_Texture* texture, const Texture* tex, const Spr
             if (d.fillOrigin == 1) local.y = r.yMax() - local.height;
             else src.y = sr.y + sr.height - src.height;
         }
-        if (texture) DrawQuad(texture, src, local, d.toScreen, d.color);
+        if (tex) DrawQuad(tex, src, local, d.toScreen, d.color);
         else FillPolygon({{local.xMin(), local.yMin()}, {local.xMax(), local.yMin()}, {local.xMax(), local.yMax()},
                           {local.xMin(), local.yMax()}},
                          d.toScreen, d.color);
         return;
     }
     const std::vector<Vector2> poly = RadialPolygon(r, d.fill, d.fillOrigin, amount, d.fillClockwise);
-    if (!texture || !tex) {
+    if (!tex) {
         FillPolygon(poly, d.toScreen, d.color);
         return;
     }
@@ -547,55 +661,35 @@ void SdlRenderer::DrawFilled(SDL_Texture* texture, const Texture* tex, const Spr
     }
     std::vector<int> idx;
     for (int i = 1; i + 1 < int(poly.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    SDL_RenderGeometry(renderer_, texture, v.data(), int(v.size()), idx.data(), int(idx.size()));
+    SDL_SetTextureColorMod(tex->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex->texture, 255);
+    SDL_RenderGeometry(renderer_, tex->texture, v.data(), int(v.size()), idx.data(), int(idx.size()));
 }
 
 void SdlRenderer::DrawPlaceholder(std::string_view name, std::string_view label, const Rect& local,
                                   const Affine2D& m, Color tint) {
-    const float sx = m.ScaleX(), sy = m.ScaleY();
-    if (sx <= 0 || sy <= 0) return;
-    const float wPx = std::fabs(local.width) * sx, hPx = std::fabs(local.height) * sy;
-    if (wPx < 1 || hPx < 1) return;
-    const Color base = PlaceholderColor(name) * tint;
-    const Color edge(base.r * 0.55f, base.g * 0.55f, base.b * 0.55f, base.a);
-
-    auto rounded = [&](float insetPx) {
-        const Rect r = Rect::MinMaxRect(local.xMin() + insetPx / sx, local.yMin() + insetPx / sy,
-                                        local.xMax() - insetPx / sx, local.yMax() - insetPx / sy);
-        const float radiusPx = std::max(0.0f, std::min({10.0f, wPx * 0.2f, hPx * 0.2f}) - insetPx * 0.5f);
-        const float rx = radiusPx / sx, ry = radiusPx / sy;
-        std::vector<Vector2> poly{r.center()};
-        const Vector2 centres[] = {{r.xMax() - rx, r.yMin() + ry}, {r.xMax() - rx, r.yMax() - ry},
-                                   {r.xMin() + rx, r.yMax() - ry}, {r.xMin() + rx, r.yMin() + ry}};
-        const int steps = radiusPx > 2 ? 4 : 1;
-        for (int corner = 0; corner < 4; ++corner) {
-            const float a0 = -90.0f + 90.0f * float(corner);
-            for (int s = 0; s <= steps; ++s) {
-                const float a = (a0 + 90.0f * float(s) / float(steps)) / kDegrees;
-                poly.push_back({centres[corner].x + std::cos(a) * rx, centres[corner].y + std::sin(a) * ry});
-            }
+    // Mirroring would mirror the label too: undo it, the rectangle is symmetric anyway.
+    Affine2D mm = m;
+    Rect r = local;
+    if (std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f) {
+        if (m.a < 0) {
+            mm = mm * Affine2D::Scale(-1, 1);
+            r = Rect(-local.xMax(), r.y, std::fabs(local.width), r.height);
         }
-        poly.push_back(poly[1]);
-        return poly;
-    };
-    const float edgePx = wPx > 12 && hPx > 12 ? 2.0f : 0.0f;
-    if (edgePx > 0) FillPolygon(rounded(0), m, edge);
-    FillPolygon(rounded(edgePx), m, base);
-
-    if (label.empty() || wPx < 16 || hPx < 10) return;
-    TextDraw t;
-    t.text = label;
-    const float px = std::clamp(std::min(hPx * 0.3f, 22.0f), 8.0f, 22.0f);
-    t.fontSize = std::max(1, int(std::lround(px / sy)));
-    if (t.fontSize * sy < 6) return;
-    t.local = Rect::MinMaxRect(local.xMin() + 3 / sx, local.yMin() + 2 / sy, local.xMax() - 3 / sx, local.yMax() - 2 / sy);
-    t.toScreen = m;
-    t.alignment = TextAnchor::MiddleCenter;
-    t.color = Color(0.08f, 0.08f, 0.08f, tint.a);
-    t.richText = false;
-    DrawText(t);
+        if (m.d > 0) {
+            mm = mm * Affine2D::Scale(1, -1);
+            r = Rect(r.x, -local.yMax(), r.width, std::fabs(local.height));
+        }
+    } else if (m.a * m.d - m.b * m.c > 0) {
+        mm = mm * Affine2D::Scale(-1, 1);
+        r = Rect(-local.xMax(), r.y, std::fabs(local.width), r.height);
+    }
+    const float sx = mm.ScaleX(), sy = mm.ScaleY();
+    const int w = int(std::lround(std::fabs(r.width) * sx)), h = int(std::lround(std::fabs(r.height) * sy));
+    if (w < 1 || h < 1) return;
+    const Texture* tex = PlaceholderTexture(name, label, std::min(w, 2048), std::min(h, 2048));
+    if (!tex) return;
+    DrawQuad(tex, Rect(0, 0, float(tex->width), float(tex->height)), r, mm, tint);
 }
 
 void SdlRenderer::DrawSprite(const SpriteDraw& d) {
@@ -608,7 +702,7 @@ void SdlRenderer::DrawSprite(const SpriteDraw& d) {
     if (!sprite) {
         SpriteDraw plain = d;
         plain.local = local;
-        if (d.mode == ImageDrawMode::Filled) DrawFilled(nullptr, nullptr, nullptr, plain);
+        if (d.mode == ImageDrawMode::Filled) DrawFilled(nullptr, nullptr, plain);
         else DrawQuad(nullptr, Rect(0, 0, 1, 1), local, d.toScreen, d.color);
         return;
     }
@@ -619,7 +713,7 @@ void SdlRenderer::DrawSprite(const SpriteDraw& d) {
             SpriteDraw fill = d;
             fill.local = local;
             fill.color = PlaceholderColor(sprite->name) * d.color;
-            DrawFilled(nullptr, nullptr, nullptr, fill);
+            DrawFilled(nullptr, nullptr, fill);
             return;
         }
         DrawPlaceholder(sprite->name, label, local, d.toScreen, d.color);
@@ -629,12 +723,12 @@ void SdlRenderer::DrawSprite(const SpriteDraw& d) {
     drawn.local = local;
     switch (d.mode) {
         case ImageDrawMode::Sliced:
-            if (sprite->hasBorder()) DrawSliced(tex->texture, *tex, *sprite, drawn);
-            else DrawQuad(tex->texture, sprite->rect, local, d.toScreen, d.color);
+            if (sprite->hasBorder()) DrawSliced(*tex, *sprite, drawn);
+            else DrawQuad(tex, sprite->rect, local, d.toScreen, d.color);
             break;
-        case ImageDrawMode::Tiled: DrawTiled(tex->texture, *sprite, drawn); break;
-        case ImageDrawMode::Filled: DrawFilled(tex->texture, tex, sprite, drawn); break;
-        default: DrawQuad(tex->texture, sprite->rect, local, d.toScreen, d.color); break;
+        case ImageDrawMode::Tiled: DrawTiled(*tex, *sprite, drawn); break;
+        case ImageDrawMode::Filled: DrawFilled(tex, sprite, drawn); break;
+        default: DrawQuad(tex, sprite->rect, local, d.toScreen, d.color); break;
     }
 }
 
@@ -647,7 +741,7 @@ void SdlRenderer::DrawText(const TextDraw& t) {
     const int px = std::clamp(int(std::lround(float(t.fontSize) * sy)), 1, 400);
     const int wrapPx = t.wrap ? std::max(1, int(std::floor(std::fabs(t.local.width) * sx))) : 0;
     const int align = AlignOf(t.alignment);
-    const TextEntry* e = TextTexture(text, px, t.bold, t.italic, wrapPx, align);
+    const Texture* e = TextTexture(text, px, t.bold, t.italic, wrapPx, align);
     if (!e) return;
     const float bw = float(e->width) / sx, bh = float(e->height) / sy;
     const Rect& r = t.local;
@@ -656,7 +750,7 @@ void SdlRenderer::DrawText(const TextDraw& t) {
     const float y = vertical == 0 ? r.yMax() - bh : vertical == 1 ? r.center().y - bh * 0.5f : r.yMin();
     const Rect local(x, y, bw, bh);
     if (OffScreen(local, t.toScreen)) return;
-    DrawQuad(e->texture, Rect(0, 0, float(e->width), float(e->height)), local, t.toScreen, t.color);
+    DrawQuad(e, Rect(0, 0, float(e->width), float(e->height)), local, t.toScreen, t.color);
 }
 
 // ---------------------------------------------------------------- the frame

@@ -123,28 +123,33 @@ public:
     /// Textures loaded / texts cached (tests and benchmarks).
     size_t textureCount() const { return textures_.size(); }
     size_t textCacheSize() const { return texts_.size(); }
+    size_t placeholderCacheSize() const { return placeholders_.size(); }
 
 private:
     struct Texture {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
-    };
-    struct TextEntry {
-        SDL_Texture* texture = nullptr;
-        int width = 0, height = 0;
         int lastFrame = 0;
+        // The software renderer mirrors by rotating a copy of the picture on every draw; mirrored
+        // copies made once from the kept surface are much cheaper. Index: 1 x, 2 y, 3 both.
+        SDL_Surface* surface = nullptr;
+        SDL_Texture* mirrored[4] = {};
     };
 
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
     const Texture* TextureOf(const Sprite& sprite);
     TTF_Font* Font(int pixelSize, bool bold);
-    const TextEntry* TextTexture(const std::string& text, int pixelSize, bool bold, bool italic, int wrapPixels,
+    const Texture* TextTexture(const std::string& text, int pixelSize, bool bold, bool italic, int wrapPixels,
                                  int align);
     void DrawItem(const engine::DrawItem& item);
-    void DrawQuad(SDL_Texture* texture, const Rect& src, const Rect& local, const Affine2D& m, Color color);
-    void DrawSliced(SDL_Texture* texture, const Texture& tex, const Sprite& sprite, const SpriteDraw& d);
-    void DrawTiled(SDL_Texture* texture, const Sprite& sprite, const SpriteDraw& d);
-    void DrawFilled(SDL_Texture* texture, const Texture* tex, const Sprite* sprite, const SpriteDraw& d);
+    const Texture* PlaceholderTexture(std::string_view name, std::string_view label, int width, int height);
+    SDL_Texture* Mirrored(const Texture& tex, int which);
+    /// A picture (or, without one, a plain rectangle in `color`) over a local rectangle.
+    void DrawQuad(const Texture* tex, const Rect& src, const Rect& local, const Affine2D& m, Color color);
+    void DrawSliced(const Texture& tex, const Sprite& sprite, const SpriteDraw& d);
+    void DrawTiled(const Texture& tex, const Sprite& sprite, const SpriteDraw& d);
+    void DrawFilled(const Texture* tex, const Sprite* sprite, const SpriteDraw& d);
+    static void Release(Texture& t);
     void FillPolygon(const std::vector<Vector2>& local, const Affine2D& m, Color color);
     bool OffScreen(const Rect& local, const Affine2D& m) const;
     void EvictTexts();
@@ -155,7 +160,9 @@ private:
     bool ownsRenderer_ = false;
     std::unordered_map<std::string, Texture> textures_;
     std::unordered_map<int, TTF_Font*> fonts_;  // key: pixel size * 2 + bold
-    std::unordered_map<std::string, TextEntry> texts_;
+    std::unordered_map<std::string, Texture> texts_;
+    std::unordered_map<std::string, Texture> placeholders_;
+    bool software_ = false;
     std::vector<engine::DrawItem> items_;
     int frame_ = 0;
     int outW_ = 0, outH_ = 0;  // drawing size, read once per frame

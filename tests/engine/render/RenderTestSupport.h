@@ -42,6 +42,19 @@ public:
         SDL_FreeSurface(s);
     }
 
+    /// A PNG whose left half is `left` and right half `right`.
+    void SplitPicture(const std::string& path, int width, int height, engine::Color32 left, engine::Color32 right) const {
+        const auto file = root_ / (path + ".png");
+        std::filesystem::create_directories(file.parent_path());
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Rect half{0, 0, width / 2, height};
+        SDL_FillRect(s, &half, SDL_MapRGBA(s->format, left.r, left.g, left.b, left.a));
+        half.x = width / 2;
+        SDL_FillRect(s, &half, SDL_MapRGBA(s->format, right.r, right.g, right.b, right.a));
+        IMG_SavePNG(s, file.string().c_str());
+        SDL_FreeSurface(s);
+    }
+
     void Text(const std::string& relativeFile, const std::string& text) const {
         const auto file = root_ / relativeFile;
         std::filesystem::create_directories(file.parent_path());

@@ -55,6 +55,19 @@ TEST(ScreenshotTest, FrameShowsPictureTextAndPlaceholder) {
     picture->sprite = Sprites::Load("Art/red");
     picture->transform()->SetPosition({-60, 120, 0});  // centre at pixel (75, 120)
 
+    // Mirrored by flipX: its blue half shows on the left (centre at pixel (200, 60)).
+    assets.SplitPicture("Art/halves", 40, 20, {230, 20, 20, 255}, {20, 20, 230, 255});
+    auto* mirrored = GameObject::Create("mirrored")->AddComponent<SpriteRenderer>();
+    mirrored->sprite = Sprites::Load("Art/halves");
+    mirrored->flipX = true;
+    mirrored->transform()->SetPosition({65, 180, 0});
+    // Mirrored by a negative scale and turned a half turn: the red half comes back on the left.
+    auto* turned = GameObject::Create("turned")->AddComponent<SpriteRenderer>();
+    turned->sprite = Sprites::Load("Art/halves");
+    turned->transform()->SetPosition({65, 140, 0});  // centre at pixel (200, 100)
+    turned->transform()->SetLocalScale({-1, 1, 1});
+    turned->transform()->SetEulerAngles({0, 0, 180});
+
     auto* crate = GameObject::Create("crate")->AddComponent<SpriteRenderer>();
     crate->sprite = Sprites::Load("Art/missing_crate");  // no file: a 100×100 placeholder
     ASSERT_TRUE(crate->sprite->placeholder);
@@ -85,6 +98,12 @@ TEST(ScreenshotTest, FrameShowsPictureTextAndPlaceholder) {
     EXPECT_TRUE(Near(PixelOf(shot, 75, 120), Color32(230, 20, 20)));
     EXPECT_TRUE(Near(PixelOf(shot, 46, 102), Color32(230, 20, 20)));   // just inside the picture's corner
     EXPECT_TRUE(Near(PixelOf(shot, 43, 120), background));             // just outside its left edge
+
+    EXPECT_TRUE(Near(PixelOf(shot, 190, 60), Color32(20, 20, 230)));
+    EXPECT_TRUE(Near(PixelOf(shot, 210, 60), Color32(230, 20, 20)));
+    // x mirrored then turned 180°: the same as mirroring y only, so red stays on the left.
+    EXPECT_TRUE(Near(PixelOf(shot, 190, 100), Color32(230, 20, 20)));
+    EXPECT_TRUE(Near(PixelOf(shot, 210, 100), Color32(20, 20, 230)));
 
     const Color32 crateColour(PlaceholderColor("missing_crate"));
     EXPECT_TRUE(Near(PixelOf(shot, 156, 380), crateColour)) << PixelOf(shot, 156, 380);
