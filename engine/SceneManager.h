@@ -3,6 +3,8 @@
 //
 //   { "name": "StartScene", "roots": [ <template objects, as in Template.h> ] }
 //
+// A scene is named by the file it was loaded from (the file's "name" is for people). References in
+// a root's fields are paths relative to that root, as in a template; roots keep their names.
 // LoadScene replaces the loaded scenes at once. LoadSceneAsync spreads the work over frames:
 //   call        the operation starts at progress 0 (an unknown scene fails at once, with an error)
 //   next SceneActivation step of the frame loop: the file is read and compiled; progress 0.9

@@ -18,21 +18,21 @@ std::vector<std::string>& Events() {
 }  // namespace
 
 /// A transform subclass standing in for the rectangle transform.
-class WideTransform : public Transform {
-    KM_COMPONENT(WideTransform)
+class TemplateWideTransform : public Transform {
+    KM_COMPONENT(TemplateWideTransform)
     float width = 0;
 };
-KM_REGISTER_COMPONENT(WideTransform, Transform, width)
+KM_REGISTER_COMPONENT(TemplateWideTransform, Transform, width)
 
-class Probe : public MonoBehaviour {
-    KM_COMPONENT(Probe)
+class TemplateProbe : public MonoBehaviour {
+    KM_COMPONENT(TemplateProbe)
     int speed = 1;
     std::string label;
     Ref<GameObject> target;
     Ref<Transform> targetTransform;
-    Ref<Probe> other;
+    Ref<TemplateProbe> other;
     std::vector<Ref<GameObject>> list;
-    Ref<WideTransform> wide;
+    Ref<TemplateWideTransform> wide;
 
     // What Awake saw.
     std::string awakeTarget;
@@ -47,10 +47,10 @@ protected:
     void OnEnable() override { Events().push_back(name() + ":OnEnable"); }
     void Start() override { Events().push_back(name() + ":Start"); }
 };
-KM_REGISTER_COMPONENT(Probe, MonoBehaviour, speed, label, target, targetTransform, other, list, wide)
+KM_REGISTER_COMPONENT(TemplateProbe, MonoBehaviour, speed, label, target, targetTransform, other, list, wide)
 
 /// Not registered: cannot be copied or written.
-class Unlisted : public MonoBehaviour {};
+class TemplateUnlisted : public MonoBehaviour {};
 
 namespace {
 
@@ -99,20 +99,20 @@ TEST_F(TemplateTest, LoadsTreeWithReferencesResolvedBeforeAwakeInHierarchyOrder)
     EXPECT_EQ(grandchild->layer(), 5);
     EXPECT_FALSE(sleeper->activeSelf());
 
-    auto* rootProbe = root->GetComponent<Probe>();
-    auto* childProbe = child->GetComponent<Probe>();
+    auto* rootProbe = root->GetComponent<TemplateProbe>();
+    auto* childProbe = child->GetComponent<TemplateProbe>();
     ASSERT_TRUE(rootProbe && childProbe);
     EXPECT_EQ(rootProbe->speed, 4);
     EXPECT_EQ(rootProbe->label, "root");
     EXPECT_EQ(rootProbe->target, grandchild);
-    EXPECT_EQ(rootProbe->other, childProbe);  // component reference: that object's Probe
+    EXPECT_EQ(rootProbe->other, childProbe);  // component reference: that object's TemplateProbe
     ASSERT_EQ(rootProbe->list.size(), 3u);
     EXPECT_EQ(rootProbe->list[0], root);
     EXPECT_EQ(rootProbe->list[1], grandchild);
     EXPECT_EQ(rootProbe->list[2], child);
     EXPECT_EQ(childProbe->target, root);
     EXPECT_EQ(childProbe->other, rootProbe);
-    EXPECT_EQ(grandchild->GetComponent<Probe>()->targetTransform, child->transform());
+    EXPECT_EQ(grandchild->GetComponent<TemplateProbe>()->targetTransform, child->transform());
 
     // Awake saw the finished tree: references set and the other objects' fields read.
     EXPECT_EQ(rootProbe->awakeTarget, "Grandchild");
@@ -125,7 +125,7 @@ TEST_F(TemplateTest, LoadsTreeWithReferencesResolvedBeforeAwakeInHierarchyOrder)
     Events().clear();
     sleeper->SetActive(true);
     EXPECT_EQ(Events(), (std::vector<std::string>{"Sleeper:Awake", "Sleeper:OnEnable", "Sleeper:Awake"}));
-    auto sleepers = sleeper->GetComponents<Probe>();
+    auto sleepers = sleeper->GetComponents<TemplateProbe>();
     ASSERT_EQ(sleepers.size(), 2u);
     EXPECT_EQ(sleepers[0]->other, rootProbe);
     EXPECT_FALSE(sleepers[1]->enabled());
@@ -143,7 +143,7 @@ TEST_F(TemplateTest, ReportsUnknownTypeUnknownFieldBadValueAndDanglingPath) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Template \"Templates/Errors\": unknown component type \"NoSuchType\" "
                                               "on the root; the component is skipped"));
     EXPECT_TRUE(log.Contains(LogLevel::Warning,
-                             "Template \"Templates/Errors\": component type \"Probe\" has no field \"speedd\"; "
+                             "Template \"Templates/Errors\": component type \"TemplateProbe\" has no field \"speedd\"; "
                              "it is ignored"));
     EXPECT_EQ(log.Lines().size(), 2u);
 
@@ -151,12 +151,12 @@ TEST_F(TemplateTest, ReportsUnknownTypeUnknownFieldBadValueAndDanglingPath) {
     GameObject* root = Instantiate(tmpl);
     ASSERT_NE(root, nullptr);
     EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error,
-                                      "Template \"Templates/Errors\": field \"Probe.speed\" could not be read: "));
+                                      "Template \"Templates/Errors\": field \"TemplateProbe.speed\" could not be read: "));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Template \"Templates/Errors\": reference \"Missing/Path\" of "
-                                                "\"Probe.target\" names no object; it stays empty"));
+                                                "\"TemplateProbe.target\" names no object; it stays empty"));
     EXPECT_EQ(log.Lines().size(), 2u);
     // The rest of the object is built: the good field read, the bad ones at their defaults.
-    auto* probe = root->GetComponent<Probe>();
+    auto* probe = root->GetComponent<TemplateProbe>();
     ASSERT_NE(probe, nullptr);
     EXPECT_EQ(probe->label, "kept");
     EXPECT_EQ(probe->speed, 1);
@@ -190,14 +190,14 @@ TEST_F(TemplateTest, TransformSubclassReplacesTheTransformAndKeepsItsValues) {
     auto tmpl = Template::Load("Templates/Wide");
     ASSERT_NE(tmpl, nullptr);
     GameObject* root = Instantiate(*tmpl);
-    auto* wide = dynamic_cast<WideTransform*>(root->transform());
+    auto* wide = dynamic_cast<TemplateWideTransform*>(root->transform());
     ASSERT_NE(wide, nullptr);
     EXPECT_FLOAT_EQ(wide->width, 3);
     ExpectNear(wide->localPosition(), {5, 0, 0});
     GameObject* item = Child(root, "Item");
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->transform()->parent(), wide);
-    EXPECT_EQ(root->GetComponent<Probe>()->wide, item->transform());
+    EXPECT_EQ(root->GetComponent<TemplateProbe>()->wide, item->transform());
     EXPECT_EQ(root->components().size(), 2u);  // the replaced transform is gone
 }
 
@@ -223,7 +223,7 @@ TEST_F(TemplateTest, PlacesUnderParentKeepingLocalOrWorldValues) {
 
 TEST_F(TemplateTest, CopyOfLiveObjectRemapsInternalReferencesAndKeepsExternalOnes) {
     GameObject* outside = GameObject::Create("Outside");
-    auto* outsideProbe = outside->AddComponent<Probe>();
+    auto* outsideProbe = outside->AddComponent<TemplateProbe>();
     Transform* holder = GameObject::Create("Holder")->transform();
     holder->SetLocalPosition({1, 2, 3});
     GameObject* original = GameObject::Create("Unit", holder);
@@ -233,16 +233,16 @@ TEST_F(TemplateTest, CopyOfLiveObjectRemapsInternalReferencesAndKeepsExternalOne
     hidden->SetActive(false);
     hidden->SetTag("Finish");
 
-    auto* probe = original->AddComponent<Probe>();
+    auto* probe = original->AddComponent<TemplateProbe>();
     probe->speed = 9;
     probe->target = part;
     probe->other = outsideProbe;
     probe->list = {part, outside, original};
-    auto* partProbe = part->AddComponent<Probe>();
+    auto* partProbe = part->AddComponent<TemplateProbe>();
     partProbe->other = probe;
     partProbe->targetTransform = original->transform();
     partProbe->SetEnabled(false);
-    part->AddComponent<Unlisted>();
+    part->AddComponent<TemplateUnlisted>();
 
     LogCapture log;
     Events().clear();
@@ -259,8 +259,8 @@ TEST_F(TemplateTest, CopyOfLiveObjectRemapsInternalReferencesAndKeepsExternalOne
     EXPECT_FALSE(copyHidden->activeSelf());
     EXPECT_EQ(copyHidden->tag(), "Finish");
 
-    auto* copyProbe = copy->GetComponent<Probe>();
-    auto* copyPartProbe = copyPart->GetComponent<Probe>();
+    auto* copyProbe = copy->GetComponent<TemplateProbe>();
+    auto* copyPartProbe = copyPart->GetComponent<TemplateProbe>();
     ASSERT_TRUE(copyProbe && copyPartProbe);
     EXPECT_NE(copyProbe, probe);
     EXPECT_EQ(copyProbe->speed, 9);
@@ -270,7 +270,7 @@ TEST_F(TemplateTest, CopyOfLiveObjectRemapsInternalReferencesAndKeepsExternalOne
     EXPECT_EQ(copyPartProbe->other, copyProbe);
     EXPECT_EQ(copyPartProbe->targetTransform, copy->transform());
     EXPECT_FALSE(copyPartProbe->enabled());
-    EXPECT_EQ(copyPart->GetComponent<Unlisted>(), nullptr);
+    EXPECT_EQ(copyPart->GetComponent<TemplateUnlisted>(), nullptr);
     EXPECT_EQ(copyProbe->awakeTarget, "Part");
     // Awake runs for the enabled and the disabled behaviour; OnEnable only for the enabled one.
     EXPECT_EQ(Events(), (std::vector<std::string>{"Unit(Clone):Awake", "Unit(Clone):OnEnable", "Part:Awake"}));
@@ -279,7 +279,7 @@ TEST_F(TemplateTest, CopyOfLiveObjectRemapsInternalReferencesAndKeepsExternalOne
     EXPECT_EQ(partProbe->other, probe);
 
     // The typed form copies the component's object and hands back the copy's component.
-    Probe* typed = Instantiate(partProbe, holder);
+    TemplateProbe* typed = Instantiate(partProbe, holder);
     ASSERT_NE(typed, nullptr);
     EXPECT_NE(typed, partProbe);
     EXPECT_EQ(typed->gameObject()->name(), "Part(Clone)");
@@ -291,7 +291,7 @@ TEST_F(TemplateTest, SavedTreeLoadsBackEqual) {
     auto tmpl = Template::Load("Templates/Tree");
     GameObject* root = Instantiate(*tmpl);
     GameObject* outside = GameObject::Create("Outside");
-    root->GetComponent<Probe>()->list.push_back(outside);  // outside the tree: written as null
+    root->GetComponent<TemplateProbe>()->list.push_back(outside);  // outside the tree: written as null
     Child(root, "Child")->transform()->SetLocalEulerAngles({0, 30, 0});
 
     const std::string saved = SaveTemplate(root);
@@ -306,7 +306,7 @@ TEST_F(TemplateTest, SavedTreeLoadsBackEqual) {
     EXPECT_TRUE(log.Lines().empty());
     again->SetName(root->name());
     EXPECT_EQ(SaveTemplate(again), saved);
-    EXPECT_EQ(again->GetComponent<Probe>()->list[3], nullptr);
+    EXPECT_EQ(again->GetComponent<TemplateProbe>()->list[3], nullptr);
 }
 
 }  // namespace
