@@ -25,7 +25,8 @@
 //   - floats are written in their shortest round-trip form with a decimal point (0.1f is "0.1", 1.0f is "1.0").
 // Supported members: bool, integers, float/double, std::string, enums, std::vector, std::list,
 // std::map/std::unordered_map (string, integer or enum keys), std::optional, mapped records and
-// nlohmann::json / nlohmann::ordered_json values (passed through as they are, null included).
+// nlohmann::json / nlohmann::ordered_json values (passed through as they are, null included), and
+// any type given an engine::Json::Adapter specialisation.
 
 #include <nlohmann/json.hpp>
 
@@ -102,7 +103,38 @@
   KM_JSON_DETAIL_NAME(friend, Type)             \
   KM_JSON_DETAIL_VISITOR(friend, Type, KM_JSON_DETAIL_BASE(Base), __VA_ARGS__)
 
+#define KM_JSON_DETAIL_NAMED_MEMBER(pair) KM_JSON_DETAIL_NAMED_MEMBER_I pair
+#define KM_JSON_DETAIL_NAMED_MEMBER_I(name, member) kmVisit(#name, kmSelf.member);
+
+/// KM_JSON_FRIEND for members stored under another name: KM_JSON_NAMED_FRIEND(Wallet, (Coin, mCoin), ...)
+/// writes and reads mCoin as "Coin" (private fields behind accessors keep the game's member names).
+#define KM_JSON_NAMED_FRIEND(Type, ...)                                                    \
+  KM_JSON_DETAIL_NAME(friend, Type)                                                        \
+  template <class KmSelf, class KmVisit>                                                   \
+    requires std::is_same_v<std::remove_const_t<KmSelf>, Type>                             \
+  friend void KmJsonVisitMembers(KmSelf& kmSelf, KmVisit&& kmVisit) {                      \
+    (void)kmSelf;                                                                          \
+    (void)kmVisit;                                                                         \
+    KM_JSON_PP_FOR_EACH(KM_JSON_DETAIL_NAMED_MEMBER, __VA_ARGS__)                          \
+  }
+
 namespace engine::Json {
+
+/// Specialise for a value type written as one JSON value of its own rather than as a record (a date
+/// as text, say). Read reports a mismatch with context.Fail(...) and may read nested values with
+/// Detail::Read; Write may write nested values with Detail::Write.
+///   template <> struct engine::Json::Adapter<Date> {
+///     template <class J> static bool Read(const J& json, Date& out, Detail::ReadContext& context);
+///     static nlohmann::ordered_json Write(const Date& value);
+///   };
+template <class T>
+struct Adapter {
+  static constexpr bool Unspecialised = true;
+};
+
+/// True for types with an Adapter specialisation.
+template <class T>
+concept HasAdapter = !requires { Adapter<T>::Unspecialised; };
 
 // ---------------------------------------------------------------------------------------------
 // Traits
@@ -359,7 +391,9 @@ bool Read(const J& json, T& out, ReadContext& context) {
     return true;
   } else {
     if (json.is_null()) return true;  // null reads as absent
-    if constexpr (std::is_same_v<T, bool>) {
+    if constexpr (HasAdapter<T>) {
+      return Adapter<T>::Read(json, out, context);
+    } else if constexpr (std::is_same_v<T, bool>) {
       if (!json.is_boolean()) return context.Expected("boolean", json);
       out = *json.template get_ptr<const typename J::boolean_t*>();
       return true;
@@ -455,7 +489,9 @@ nlohmann::ordered_json WriteMap(const M& map) {
 
 template <class T>
 nlohmann::ordered_json Write(const T& value) {
-  if constexpr (IsOptional<T>::value) {
+  if constexpr (HasAdapter<T>) {
+    return Adapter<T>::Write(value);
+  } else if constexpr (IsOptional<T>::value) {
     return value ? Write(*value) : nlohmann::ordered_json(nullptr);
   } else if constexpr (IsJsonValue<T>::value) {
     return nlohmann::ordered_json(value);
