@@ -1,20 +1,11 @@
 #pragma once
 
 #include "data/config/KeyedForm.h"
+#include "data/tables/AudioData.h"
 
 #include "engine/Json.h"
 
 #include <string>
-
-/// One audio entry: an audio key and its clip ("Audio/" + AudioName).
-class AudioData {
-public:
-  int Id = 0;
-  std::string Note;
-  std::string Key;
-  std::string AudioName;
-};
-KM_JSON(AudioData, Id, Note, Key, AudioName)
 
 /// Indexed by Key.
 class FormAudio : public KeyedForm<AudioData, std::string, &AudioData::Key> {};

@@ -1,17 +1,9 @@
 #pragma once
 
 #include "data/config/KeyedForm.h"
-#include "data/tables/ConfigEnums.h"
+#include "data/tables/FailureConditionData.h"
 
 #include "engine/Json.h"
-
-/// A level's failure condition.
-class FailureConditionData {
-public:
-  int Id = 0;
-  LevelTargetType TargetType = LevelTargetType::None;
-};
-KM_JSON(FailureConditionData, Id, TargetType)
 
 class FormFailureConditions : public IdForm<FailureConditionData> {};
 KM_JSON(FormFailureConditions, DataList)

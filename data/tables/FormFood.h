@@ -1,27 +1,9 @@
 #pragma once
 
 #include "data/config/KeyedForm.h"
+#include "data/tables/FoodData.h"
 
 #include "engine/Json.h"
-
-#include <optional>
-#include <string>
-#include <vector>
-
-/// One food.
-class FoodData {
-public:
-  int Id = 0;
-  std::string Msg;
-  std::string Name;
-  /// Audio key played when the food is plated; none when empty.
-  std::string AudioEffect;
-  /// Parts (FormFoodIcon ids) stacked to show the food in the scene.
-  std::optional<std::vector<int>> SceneIconAssembleList;
-  /// Parts stacked to show the food in an order bubble.
-  std::optional<std::vector<int>> OrderIconAssembleList;
-};
-KM_JSON(FoodData, Id, Msg, Name, AudioEffect, SceneIconAssembleList, OrderIconAssembleList)
 
 class FormFood : public IdForm<FoodData> {};
 KM_JSON(FormFood, DataList)

@@ -1,19 +1,9 @@
 #pragma once
 
 #include "data/config/KeyedForm.h"
+#include "data/tables/FoodIconData.h"
 
 #include "engine/Json.h"
-
-#include <string>
-
-/// One food picture part; pooled as the stage's StageAssetsPath followed by Icon.
-class FoodIconData {
-public:
-  int Id = 0;
-  std::string Msg;
-  std::string Icon;
-};
-KM_JSON(FoodIconData, Id, Msg, Icon)
 
 class FormFoodIcon : public IdForm<FoodIconData> {};
 KM_JSON(FormFoodIcon, DataList)

@@ -1,22 +1,9 @@
 #pragma once
 
 #include "data/config/KeyedForm.h"
+#include "data/tables/RewardData.h"
 
 #include "engine/Json.h"
-
-#include <string>
-
-/// One reward: a prop and an amount.
-class RewardData {
-public:
-  int Id = 0;
-  std::string Msg;
-  int PropId = 0;
-  /// Pooled UI item that shows the reward.
-  std::string PropPath;
-  int PropCount = 0;
-};
-KM_JSON(RewardData, Id, Msg, PropId, PropPath, PropCount)
 
 class FormReward : public IdForm<RewardData> {};
 KM_JSON(FormReward, DataList)

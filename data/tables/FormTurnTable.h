@@ -1,25 +1,13 @@
 #pragma once
 
 #include "data/config/ExcelDataBase.h"
+#include "data/tables/TurnTableData.h"
 
 #include "engine/Json.h"
 
 #include <cstddef>
-#include <string>
 #include <unordered_map>
 #include <vector>
-
-/// One cell of the spinning wheel; table order is cell order around the wheel.
-class TurnTableData {
-public:
-  int Id = 0;
-  int RewardId = 0;
-  /// Relative chance in the weighted draw.
-  int Weight = 0;
-  /// Pooled UI item that shows the cell's reward.
-  std::string PrefabPath;
-};
-KM_JSON(TurnTableData, Id, RewardId, Weight, PrefabPath)
 
 /// The wheel's cells. Unlike the other tables its index is public: DicData maps each Id to the
 /// position of its row in DataList (the first row with an id wins).

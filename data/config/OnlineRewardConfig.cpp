@@ -1,11 +1,7 @@
 #include "data/config/OnlineRewardConfig.h"
-#include "data/config/TurnTableConfig.h"
+
 #include "data/config/Utils.h"
 
 std::unique_ptr<OnlineRewardConfig> OnlineRewardConfig::Load(const std::string& path) {
   return Utils::LoadConfigAsset<OnlineRewardConfig>(path);
-}
-
-std::unique_ptr<TurnTableConfig> TurnTableConfig::Load(const std::string& path) {
-  return Utils::LoadConfigAsset<TurnTableConfig>(path);
 }
