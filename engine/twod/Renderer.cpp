@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/TypeRegistry.h"
+#include "engine/anim/Animator.h"
 
 namespace engine {
 
@@ -67,6 +68,15 @@ void SkeletonRenderer::SetAnimation(const std::string& name, bool loopIt) {
     if (name != animation_) animationTime = 0;
     animation_ = name;
     loop_ = loopIt;
+}
+
+std::string SkeletonRenderer::AnimationName() const {
+    if (!animation_.empty()) return animation_;
+    if (const auto* animator = GetComponentInParent<Animator>(); animator && animator->isInitialized()) {
+        std::string state = animator->GetCurrentAnimatorStateInfo(0).name;
+        if (!state.empty()) return state;
+    }
+    return startingAnimation;
 }
 
 Vector2 SkeletonRenderer::DrawSize() const {

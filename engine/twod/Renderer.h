@@ -84,7 +84,9 @@ class SkeletonRenderer : public Behaviour {
 
     /// Plays an animation by name (what is drawn is labelled with it while the character has no art).
     void SetAnimation(const std::string& name, bool loop);
-    const std::string& AnimationName() const { return animation_.empty() ? startingAnimation : animation_; }
+    /// The animation set last; before any, the current state of an animator on this object or above
+    /// it; else startingAnimation.
+    std::string AnimationName() const;
     bool loop() const { return animation_.empty() ? startingLoop : loop_; }
     /// Seconds into the current animation (advanced by whoever drives it).
     float animationTime = 0.0f;
