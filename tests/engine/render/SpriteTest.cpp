@@ -6,7 +6,11 @@
 #include "RenderTestSupport.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Template.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/twod/Camera.h"
+#include "engine/twod/Collider2D.h"
+#include "engine/twod/Renderer.h"
 
 using namespace engine;
 
@@ -118,6 +122,61 @@ TEST_F(SpriteTest, TemplateFieldReadsAndWritesTheReference) {
     EXPECT_EQ(Traits::Write(s, save), nullptr);
     EXPECT_FALSE(Traits::Read(12, s, load, error));
     EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpriteTest, TwoDimensionalComponentsLoadFromTemplates) {
+    Sprites::LoadAll("Atlas/ShopItemAtlas");  // its nameless entry's error comes before the capture
+    LogCapture log;
+    auto tmpl = Template::Parse(R"({
+        "name": "Station",
+        "components": [
+            {"type": "SpriteRenderer", "sprite": "Atlas/ShopItemAtlas#button", "drawMode": "Sliced",
+             "size": {"x": 3, "y": 2}, "color": {"r": 1, "g": 0.5, "b": 0.25, "a": 1}, "flipX": true,
+             "sortingLayerName": "UI", "sortingOrder": 7},
+            {"type": "BoxCollider2D", "size": {"x": 2, "y": 4}, "offset": {"x": 1, "y": 0}},
+            {"type": "SortingGroup", "sortingOrder": 3}],
+        "children": [{"name": "Cam", "tag": "MainCamera", "components": [{"type": "Camera", "orthographicSize": 800}]},
+                     {"name": "Avatar", "components": [{"type": "MeshRenderer", "sortingOrder": 30},
+                                                       {"type": "SkeletonRenderer", "skeletonDataAsset": "Spine/Cook",
+                                                        "startingAnimation": "idle"}]}]
+    })", "Station");
+    ASSERT_TRUE(tmpl);
+    GameObject* go = Instantiate(*tmpl);
+    ASSERT_TRUE(go);
+    auto* sr = go->GetComponent<SpriteRenderer>();
+    ASSERT_TRUE(sr);
+    EXPECT_EQ(sr->sprite, Sprites::Load("Atlas/ShopItemAtlas#button"));
+    EXPECT_EQ(sr->drawMode, SpriteDrawMode::Sliced);
+    EXPECT_EQ(sr->size, Vector2(3, 2));
+    EXPECT_EQ(sr->color, Color(1, 0.5f, 0.25f, 1));
+    EXPECT_TRUE(sr->flipX);
+    EXPECT_EQ(sr->sortingLayerName, "UI");
+    EXPECT_EQ(sr->sortingOrder, 7);
+    // Sliced draws at its size around the sprite's pivot (top-left here).
+    EXPECT_EQ(sr->LocalRect(), Rect(0, -2, 3, 2));
+    EXPECT_EQ(go->GetComponent<BoxCollider2D>()->size, Vector2(2, 4));
+    EXPECT_EQ(go->GetComponent<SortingGroup>()->sortingOrder, 3);
+    ASSERT_TRUE(Camera::main());
+    EXPECT_FLOAT_EQ(Camera::main()->orthographicSize, 800);
+    auto* skeleton = go->GetComponentInChildren<SkeletonRenderer>();
+    ASSERT_TRUE(skeleton);
+    EXPECT_TRUE(skeleton->skeletonDataAsset->placeholder);
+    EXPECT_EQ(skeleton->AnimationName(), "idle");
+    skeleton->SetAnimation("walk", true);
+    EXPECT_EQ(skeleton->AnimationName(), "walk");
+    EXPECT_EQ(go->GetComponentInChildren<MeshRenderer>()->sortingOrder, 30);
+    EXPECT_EQ(log.Count(LogLevel::Error) + log.Count(LogLevel::Warning), 0u);
+
+    // A bad draw mode is reported and leaves the default.
+    auto bad = Template::Parse(R"({"components": [{"type": "SpriteRenderer", "drawMode": "Wavy"}]})", "Bad");
+    ASSERT_TRUE(bad);
+    GameObject* b = Instantiate(*bad);
+    EXPECT_EQ(b->GetComponent<SpriteRenderer>()->drawMode, SpriteDrawMode::Simple);
+    EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "drawMode"));
 }
 
 }  // namespace
