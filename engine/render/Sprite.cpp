@@ -29,6 +29,7 @@ struct Sheet {
 
 struct Cache {
     float defaultPpu = 100;
+    std::filesystem::path root;  // the assets root the cached sheets came from
     std::unordered_map<std::string, Sheet> sheets;
     std::unordered_map<std::string, SpritePtr> placeholders;  // by reference
 };
@@ -157,6 +158,12 @@ Sheet LoadSheet(const std::string& path) {
 const Sheet* FindSheet(std::string_view path) {
     if (!Resources::CheckPath(path)) return nullptr;
     Cache& cache = TheCache();
+    if (cache.root != Resources::Root()) {
+        // Another assets folder: what was loaded from the old one no longer applies.
+        cache.sheets.clear();
+        cache.placeholders.clear();
+        cache.root = Resources::Root();
+    }
     const std::string key(path);
     auto it = cache.sheets.find(key);
     if (it == cache.sheets.end()) it = cache.sheets.emplace(key, LoadSheet(key)).first;
