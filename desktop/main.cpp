@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "Options.h"
+#include "SdlPlatform.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -53,14 +54,24 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    desktop::SdlPlatform platform;
+    desktop::SdlPlatform::Settings settings;
+    settings.width = options.width;
+    settings.height = options.height;
+    settings.headless = options.headless;
+    settings.screenshot = options.screenshot;
+    settings.frames = options.frames;
+    if (!platform.Open(engine, settings)) return 1;
+
+    // An open-ended run keeps real time; a run of N frames goes as fast as it can.
     using Clock = std::chrono::steady_clock;
-    const bool paced = !(options.headless && options.frames >= 0);
+    const bool paced = options.frames < 0;
     auto next = Clock::now();
-    for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
-        if (interrupted || engine::Application::quitRequested()) break;
+    while (!interrupted && !engine::Application::quitRequested() && platform.PumpEvents()) {
         const int fps = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : 60;
         const float dt = 1.0f / static_cast<float>(fps);
         engine.Tick(dt);
+        if (!platform.EndFrame()) break;
         if (paced) {
             next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(dt));
             auto now = Clock::now();
@@ -68,6 +79,7 @@ int main(int argc, char** argv) {
             else next = now;  // running late: don't try to catch up
         }
     }
+    platform.Close();
     engine::Log::Info("Kettlemoor stopping");
     engine.Shutdown();
     return 0;

@@ -16,7 +16,9 @@ struct GameRun {
 };
 
 GameRun RunGame(const std::string& args) {
-    const std::string cmd = std::string(KETTLEMOOR_BINARY_DIR) + "/kettlemoor " + args + " 2>&1";
+    // No display here: SDL's dummy video driver draws into memory.
+    const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(KETTLEMOOR_BINARY_DIR) +
+                            "/kettlemoor " + args + " 2>&1";
     GameRun run{-1, {}};
     FILE* pipe = popen(cmd.c_str(), "r");
     if (!pipe) return run;
@@ -60,6 +62,17 @@ TEST(Smoke, HeadlessRunWritesLogInDataDir) {
     EXPECT_NE(text.str().find("starting"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(dir / "prefs.sqlite"));
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Smoke, ScreenshotOfStartScene) {
+    auto dir = TempDir("shot");
+    std::filesystem::create_directories(dir);
+    const auto png = dir / "start.png";
+    GameRun run = RunGame("--frames 3 --size 270x480 --screenshot " + png.string() + " --data-dir " + dir.string());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_TRUE(std::filesystem::exists(png)) << run.output;
+    EXPECT_GT(std::filesystem::file_size(png), 100u);
     std::filesystem::remove_all(dir);
 }
 
