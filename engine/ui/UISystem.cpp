@@ -1,6 +1,7 @@
 #include "ui/UISystem.h"
 
-#include "ui/LayoutRebuilder.h"
+#include "ui/Canvas.h"
+#include "ui/EventSystem.h"
 
 namespace engine {
 
@@ -14,7 +15,11 @@ UISystem* UISystem::Get() {
 
 void UISystem::Attach(Engine& engine) {
     attached_ = true;
-    engine.AddHook(FramePhase::Draw, [] { LayoutRebuilder::RebuildMarked(); });
+    engine.AddHook(FramePhase::Input, [] {
+        if (EventSystem* es = EventSystem::current()) es->Process();
+        else if (UISystem* ui = Get()) ui->pointerQueue.clear();
+    });
+    engine.AddHook(FramePhase::Draw, [] { Canvas::ForceUpdateCanvases(); });
 }
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ namespace engine {
 class Canvas;
 class Component;
 class EventSystem;
+class HoleCut;
 class RectTransform;
 struct ICanvasElement;
 
@@ -48,9 +50,20 @@ public:
     };
     std::vector<ElementEntry> layoutElements;
 
+    // --- holes cut out of mask graphics (enabled HoleCuts)
+    std::vector<HoleCut*> holes;
+
     // --- event systems (enabled), the current one first in line
     std::vector<EventSystem*> eventSystems;
-    Ref<EventSystem> current;
+
+    /// Pointer events injected since the last Input step.
+    struct PointerInput {
+        enum class Kind { Down, Move, Up, Scroll } kind;
+        int pointerId;
+        Vector2 position;
+        Vector2 delta;
+    };
+    std::vector<PointerInput> pointerQueue;
 
 private:
     void Attach(Engine& engine);

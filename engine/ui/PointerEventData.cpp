@@ -1,0 +1,17 @@
+#include "ui/PointerEventData.h"
+
+#include "ui/Canvas.h"
+
+namespace engine {
+
+Camera* PointerEventData::enterEventCamera() const {
+    Canvas* c = pointerCurrentRaycast.canvas.Get();
+    return c ? c->eventCamera() : nullptr;
+}
+
+Camera* PointerEventData::pressEventCamera() const {
+    Canvas* c = pointerPressRaycast.canvas.Get();
+    return c ? c->eventCamera() : nullptr;
+}
+
+}  // namespace engine
