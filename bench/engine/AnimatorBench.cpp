@@ -32,7 +32,9 @@ public:
     static inline long count = 0;
 
 protected:
-    void Awake() override { engine::AnimationEvents::Register(this, "OnBreath", [] { ++count; }); }
+    void Awake() override {
+        engine::AnimationEvents::Register(this, "OnBreath", [] { ++count; });
+    }
 };
 
 void BM_Animators200(benchmark::State& state) {

@@ -163,7 +163,8 @@ void Animator::ResetTrigger(int id) {
     if (int i = Param(id, AnimatorParameterType::Trigger); i >= 0) values_[static_cast<size_t>(i)] = 0;
 }
 void Animator::SetInteger(int id, int value) {
-    if (int i = Param(id, AnimatorParameterType::Int); i >= 0) values_[static_cast<size_t>(i)] = static_cast<float>(value);
+    if (int i = Param(id, AnimatorParameterType::Int); i >= 0)
+        values_[static_cast<size_t>(i)] = static_cast<float>(value);
 }
 void Animator::SetFloat(int id, float value) {
     if (int i = Param(id, AnimatorParameterType::Float); i >= 0) values_[static_cast<size_t>(i)] = value;
@@ -220,8 +221,10 @@ void Animator::EnterState(int state, float normalizedTime) {
     time_ = normalizedTime * length;
     entered_ = normalizedTime > 0;
     appliedTime_ = -1;
-    if (clip) BindTracks(*clip);
-    else bindings_.clear();
+    if (clip)
+        BindTracks(*clip);
+    else
+        bindings_.clear();
 }
 
 bool Animator::ConditionsHold(const AnimatorTransition& t) const {
@@ -229,12 +232,24 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
         const float v = values_[static_cast<size_t>(c.parameter)];
         bool ok = false;
         switch (c.mode) {
-            case ConditionMode::If: ok = v != 0; break;
-            case ConditionMode::IfNot: ok = v == 0; break;
-            case ConditionMode::Greater: ok = v > c.threshold; break;
-            case ConditionMode::Less: ok = v < c.threshold; break;
-            case ConditionMode::Equals: ok = std::lround(v) == std::lround(c.threshold); break;
-            case ConditionMode::NotEqual: ok = std::lround(v) != std::lround(c.threshold); break;
+            case ConditionMode::If:
+                ok = v != 0;
+                break;
+            case ConditionMode::IfNot:
+                ok = v == 0;
+                break;
+            case ConditionMode::Greater:
+                ok = v > c.threshold;
+                break;
+            case ConditionMode::Less:
+                ok = v < c.threshold;
+                break;
+            case ConditionMode::Equals:
+                ok = std::lround(v) == std::lround(c.threshold);
+                break;
+            case ConditionMode::NotEqual:
+                ok = std::lround(v) != std::lround(c.threshold);
+                break;
         }
         if (!ok) return false;
     }
@@ -288,8 +303,10 @@ void Animator::Step(float dt) {
     // A handler may have destroyed or switched off this animator, or moved it to another state.
     if (!self || !isActiveAndEnabled() || serial != serial_ || !clip || clip->tracks.empty()) return;
     float t = fastMode_ ? clip->length : time_;
-    if (clip->loop && clip->length > 0 && !fastMode_) t = std::fmod(t, clip->length);
-    else t = std::min(t, clip->length);
+    if (clip->loop && clip->length > 0 && !fastMode_)
+        t = std::fmod(t, clip->length);
+    else
+        t = std::min(t, clip->length);
     if (t == appliedTime_) return;
     appliedTime_ = t;
     ApplyTracks(*clip, t);
@@ -310,7 +327,8 @@ void Animator::FireEvents(const AnimationClip& clip, float from, float to) {
         return;
     }
     const long first = from < 0 ? 0 : static_cast<long>(std::floor(from / len));
-    const long last = std::min(static_cast<long>(std::floor(to / len)), first + 1000);  // a long stall fires once per lap, within reason
+    const long last = std::min(static_cast<long>(std::floor(to / len)),
+                               first + 1000);  // a long stall fires once per lap, within reason
     for (long lap = first; lap <= last; ++lap)
         for (const AnimationEvent& e : clip.events) {
             const float at = static_cast<float>(lap) * len + e.time;
@@ -353,9 +371,15 @@ void Animator::ApplyTracks(const AnimationClip& clip, float time) {
         float v[4];
         Sample(track, time, v);
         switch (track.property) {
-            case TrackProperty::LocalPosition: t->SetLocalPosition({v[0], v[1], v[2]}); break;
-            case TrackProperty::LocalScale: t->SetLocalScale({v[0], v[1], v[2]}); break;
-            case TrackProperty::LocalEulerAngles: t->SetLocalEulerAngles({v[0], v[1], v[2]}); break;
+            case TrackProperty::LocalPosition:
+                t->SetLocalPosition({v[0], v[1], v[2]});
+                break;
+            case TrackProperty::LocalScale:
+                t->SetLocalScale({v[0], v[1], v[2]});
+                break;
+            case TrackProperty::LocalEulerAngles:
+                t->SetLocalEulerAngles({v[0], v[1], v[2]});
+                break;
             case TrackProperty::AnchoredPosition:
                 if (auto* r = dynamic_cast<RectTransform*>(t)) r->SetAnchoredPosition({v[0], v[1]});
                 break;
@@ -368,8 +392,10 @@ void Animator::ApplyTracks(const AnimationClip& clip, float time) {
                 if (!c) break;
                 const ColourAccess& access = kColourTargets[bindings_[i].colourKind];
                 Color col = access.get(c);
-                if (track.property == TrackProperty::Color) col = {v[0], v[1], v[2], v[3]};
-                else col.a = v[0];
+                if (track.property == TrackProperty::Color)
+                    col = {v[0], v[1], v[2], v[3]};
+                else
+                    col.a = v[0];
                 access.set(c, col);
                 break;
             }
@@ -403,8 +429,7 @@ struct EventRegistry {
         return r;
     }
     void Prune() {
-        for (auto it = owners.begin(); it != owners.end();)
-            it = it->second.owner ? std::next(it) : owners.erase(it);
+        for (auto it = owners.begin(); it != owners.end();) it = it->second.owner ? std::next(it) : owners.erase(it);
     }
 };
 

@@ -126,10 +126,10 @@ private:
     std::vector<float> values_;  // per parameter (triggers: 1 while set)
     float speed_ = 1;
     int state_ = -1;
-    float time_ = 0;            // seconds in the state
-    bool entered_ = false;      // the state's first step has run
-    int serial_ = 0;            // counts state entries, so a step notices a handler's Play
-    float appliedTime_ = -1;    // clip time last applied, to skip repeated identical poses
+    float time_ = 0;          // seconds in the state
+    bool entered_ = false;    // the state's first step has run
+    int serial_ = 0;          // counts state entries, so a step notices a handler's Play
+    float appliedTime_ = -1;  // clip time last applied, to skip repeated identical poses
     std::vector<Binding> bindings_;
     int systemIndex_ = -1;
     friend struct AnimatorSystem;

@@ -135,8 +135,8 @@ AnimationClip ReadClip(const json& j, const std::string& name) {
 
 ConditionMode ReadMode(const std::string& m) {
     static const std::pair<const char*, ConditionMode> modes[] = {
-        {"If", ConditionMode::If},         {"IfNot", ConditionMode::IfNot},   {"Greater", ConditionMode::Greater},
-        {"Less", ConditionMode::Less},     {"Equals", ConditionMode::Equals}, {"NotEqual", ConditionMode::NotEqual},
+        {"If", ConditionMode::If},     {"IfNot", ConditionMode::IfNot},   {"Greater", ConditionMode::Greater},
+        {"Less", ConditionMode::Less}, {"Equals", ConditionMode::Equals}, {"NotEqual", ConditionMode::NotEqual},
     };
     for (const auto& [name, mode] : modes)
         if (m == name) return mode;
@@ -164,11 +164,16 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const std::stri
             if (param.name.empty()) Fail("a parameter has no name");
             param.hash = AnimatorStringToHash(param.name);
             const std::string type = Text(p, "type", "float");
-            if (type == "float") param.type = AnimatorParameterType::Float;
-            else if (type == "int") param.type = AnimatorParameterType::Int;
-            else if (type == "bool") param.type = AnimatorParameterType::Bool;
-            else if (type == "trigger") param.type = AnimatorParameterType::Trigger;
-            else Fail("parameter " + param.name + ": unknown type \"" + type + "\"");
+            if (type == "float")
+                param.type = AnimatorParameterType::Float;
+            else if (type == "int")
+                param.type = AnimatorParameterType::Int;
+            else if (type == "bool")
+                param.type = AnimatorParameterType::Bool;
+            else if (type == "trigger")
+                param.type = AnimatorParameterType::Trigger;
+            else
+                Fail("parameter " + param.name + ": unknown type \"" + type + "\"");
             param.defaultValue = param.type == AnimatorParameterType::Trigger ? 0 : Number(p, "default", 0);
             paramIndex[param.name] = static_cast<int>(c->parameters_.size());
             c->parameters_.push_back(std::move(param));
@@ -181,7 +186,8 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const std::stri
             }
         }
         auto states = root.find("states");
-        if (states == root.end() || !states->is_array() || states->empty()) Fail("\"states\" must list at least one state");
+        if (states == root.end() || !states->is_array() || states->empty())
+            Fail("\"states\" must list at least one state");
         for (const json& s : *states) {
             AnimatorStateData st;
             st.name = Text(s, "name");
@@ -191,7 +197,8 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const std::stri
             if (auto cl = s.find("clip"); cl != s.end() && !cl->is_null()) {
                 if (cl->is_string()) {
                     auto found = clipIndex.find(cl->get<std::string>());
-                    if (found == clipIndex.end()) Fail("state " + st.name + ": no clip named " + cl->get<std::string>());
+                    if (found == clipIndex.end())
+                        Fail("state " + st.name + ": no clip named " + cl->get<std::string>());
                     st.clip = found->second;
                 } else {
                     st.clip = static_cast<int>(c->clips_.size());
@@ -237,8 +244,10 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const std::stri
                 tr.conditions.push_back(cond);
             }
             const int index = static_cast<int>(c->transitions_.size());
-            if (tr.from < 0) c->anyState_.push_back(index);
-            else c->states_[static_cast<size_t>(tr.from)].transitions.push_back(index);
+            if (tr.from < 0)
+                c->anyState_.push_back(index);
+            else
+                c->states_[static_cast<size_t>(tr.from)].transitions.push_back(index);
             c->transitions_.push_back(std::move(tr));
         }
     } catch (const ParseError& e) {

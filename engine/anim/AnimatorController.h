@@ -52,7 +52,16 @@ struct AnimationEvent {
     float floatParameter = 0;
 };
 
-enum class TrackProperty { LocalPosition, LocalScale, LocalEulerAngles, AnchoredPosition, SizeDelta, Color, Alpha, Active };
+enum class TrackProperty {
+    LocalPosition,
+    LocalScale,
+    LocalEulerAngles,
+    AnchoredPosition,
+    SizeDelta,
+    Color,
+    Alpha,
+    Active
+};
 
 struct AnimationKey {
     float time = 0;

@@ -12,7 +12,9 @@ namespace engine {
 
 namespace {
 
-uint32_t Le32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24); }
+uint32_t Le32(const unsigned char* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
 int64_t Le64(const unsigned char* p) {
     uint64_t v = 0;
     for (int i = 7; i >= 0; --i) v = (v << 8) | p[i];
@@ -102,7 +104,8 @@ std::shared_ptr<const std::vector<float>> AudioClip::StereoFloat(int rate) const
     auto out = std::make_shared<std::vector<float>>();
     if (!pcm_.empty()) {
         SDL_AudioCVT cvt;
-        const int built = SDL_BuildAudioCVT(&cvt, format_, static_cast<Uint8>(channels_), frequency_, AUDIO_F32SYS, 2, rate);
+        const int built =
+            SDL_BuildAudioCVT(&cvt, format_, static_cast<Uint8>(channels_), frequency_, AUDIO_F32SYS, 2, rate);
         if (built < 0) {
             Log::Error("Audio clip " + name_ + " could not be converted: " + SDL_GetError());
         } else {

@@ -89,9 +89,15 @@ public:
         voices_.erase(std::remove_if(voices_.begin(), voices_.end(), [voice](const Voice& v) { return v.id == voice; }),
                       voices_.end());
     }
-    void SetPaused(int voice, bool paused) override { Edit(voice, [paused](Voice& v) { v.paused = paused; }); }
-    void SetVolume(int voice, float volume) override { Edit(voice, [volume](Voice& v) { v.volume = volume; }); }
-    void SetLoop(int voice, bool loop) override { Edit(voice, [loop](Voice& v) { v.loop = loop; }); }
+    void SetPaused(int voice, bool paused) override {
+        Edit(voice, [paused](Voice& v) { v.paused = paused; });
+    }
+    void SetVolume(int voice, float volume) override {
+        Edit(voice, [volume](Voice& v) { v.volume = volume; });
+    }
+    void SetLoop(int voice, bool loop) override {
+        Edit(voice, [loop](Voice& v) { v.loop = loop; });
+    }
 
 private:
     struct Voice {

@@ -19,15 +19,21 @@ bool DesktopHost::ParseOption(std::string_view arg, Options& options, std::strin
     };
     std::string_view v;
     if (value("--ads=", v)) {
-        if (v == "fill") options.adsFill = true;
-        else if (v == "nofill") options.adsFill = false;
-        else error = "--ads takes fill or nofill, not " + std::string(v);
+        if (v == "fill")
+            options.adsFill = true;
+        else if (v == "nofill")
+            options.adsFill = false;
+        else
+            error = "--ads takes fill or nofill, not " + std::string(v);
         return true;
     }
     if (value("--reward=", v)) {
-        if (v == "grant") options.grantReward = true;
-        else if (v == "skip") options.grantReward = false;
-        else error = "--reward takes grant or skip, not " + std::string(v);
+        if (v == "grant")
+            options.grantReward = true;
+        else if (v == "skip")
+            options.grantReward = false;
+        else
+            error = "--reward takes grant or skip, not " + std::string(v);
         return true;
     }
     return false;
@@ -73,7 +79,9 @@ void DesktopHost::Update(float unscaledDt) {
     }
 }
 
-void DesktopHost::After(float seconds, std::function<void()> action) { timers_.push_back({seconds, std::move(action)}); }
+void DesktopHost::After(float seconds, std::function<void()> action) {
+    timers_.push_back({seconds, std::move(action)});
+}
 
 void DesktopHost::Post(const std::string& method, const std::string& argument) {
     HostMessages::Post(options_.receiver, method, argument);
@@ -120,16 +128,24 @@ void DesktopHost::Show(AdKind kind) {
 
 void DesktopHost::Handle(const std::string& method, const HostArgs& args) {
     Attach();
-    if (method == "loadInterstitialAd") StartLoad(Interstitial);
-    else if (method == "loadRewardAd") StartLoad(Reward);
-    else if (method == "loadAppOpenAd") StartLoad(AppOpen);
-    else if (method == "loadBannerAd") StartLoad(Banner);
-    else if (method == "showInterstitialAd") Show(Interstitial);
-    else if (method == "showRewardAd") Show(Reward);
-    else if (method == "showAppOpenAd") Show(AppOpen);
+    if (method == "loadInterstitialAd")
+        StartLoad(Interstitial);
+    else if (method == "loadRewardAd")
+        StartLoad(Reward);
+    else if (method == "loadAppOpenAd")
+        StartLoad(AppOpen);
+    else if (method == "loadBannerAd")
+        StartLoad(Banner);
+    else if (method == "showInterstitialAd")
+        Show(Interstitial);
+    else if (method == "showRewardAd")
+        Show(Reward);
+    else if (method == "showAppOpenAd")
+        Show(AppOpen);
     else if (method == "hideSplash" || method == "simulatePauseResume" || method == "closeBannerAd")
         Log::Info("Desktop host: " + method);
-    else Log::Info("Desktop host: " + method + "(" + FormatHostArgs(args) + ")");
+    else
+        Log::Info("Desktop host: " + method + "(" + FormatHostArgs(args) + ")");
 }
 
 bool DesktopHost::CallBool(const std::string& method, const HostArgs& args) {

@@ -21,11 +21,11 @@ namespace engine {
 
 /// How the desktop host behaves; the desktop main fills it from the command line.
 struct DesktopHostOptions {
-    bool adsFill = true;       // --ads=fill|nofill
-    bool grantReward = true;   // --reward=grant|skip
-    float loadDelay = 0.5f;    // seconds from a load request to ready (or failure)
-    float showDuration = 1.0f; // seconds an advertisement stays on screen
-    float launchDelay = 0.5f;  // seconds from start to the launch message
+    bool adsFill = true;                  // --ads=fill|nofill
+    bool grantReward = true;              // --reward=grant|skip
+    float loadDelay = 0.5f;               // seconds from a load request to ready (or failure)
+    float showDuration = 1.0f;            // seconds an advertisement stays on screen
+    float launchDelay = 0.5f;             // seconds from start to the launch message
     std::string receiver = "SSPManager";  // the scene object the messages are addressed to
 };
 

@@ -31,7 +31,9 @@ public:
     void SetBoolResult(const std::string& method, bool value) { bools_[method] = value; }
     void SetStringResult(const std::string& method, std::string value) { strings_[method] = std::move(value); }
     /// Runs when the method is called (after recording), e.g. to post the message the host would send.
-    void OnCall(const std::string& method, std::function<void(const HostArgs&)> action) { actions_[method] = std::move(action); }
+    void OnCall(const std::string& method, std::function<void(const HostArgs&)> action) {
+        actions_[method] = std::move(action);
+    }
 
     const std::vector<Call>& calls() const { return calls_; }
     /// Names of the calls in order.

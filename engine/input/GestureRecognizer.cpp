@@ -41,13 +41,27 @@ bool GestureRecognizer::Emit(GestureType type, const Finger& f, const Touch& t) 
     events_.push_back(g);
     const Callback* cb = nullptr;
     switch (type) {
-        case GestureType::FingerDown: cb = &onFingerDown; break;
-        case GestureType::FingerMove: cb = &onFingerMove; break;
-        case GestureType::FingerUp: cb = &onFingerUp; break;
-        case GestureType::Tap: cb = &onTap; break;
-        case GestureType::DragBegin: cb = &onDragBegin; break;
-        case GestureType::DragMove: cb = &onDragMove; break;
-        case GestureType::DragEnd: cb = &onDragEnd; break;
+        case GestureType::FingerDown:
+            cb = &onFingerDown;
+            break;
+        case GestureType::FingerMove:
+            cb = &onFingerMove;
+            break;
+        case GestureType::FingerUp:
+            cb = &onFingerUp;
+            break;
+        case GestureType::Tap:
+            cb = &onTap;
+            break;
+        case GestureType::DragBegin:
+            cb = &onDragBegin;
+            break;
+        case GestureType::DragMove:
+            cb = &onDragMove;
+            break;
+        case GestureType::DragEnd:
+            cb = &onDragEnd;
+            break;
     }
     Ref<GestureRecognizer> self(this);
     if (*cb) {

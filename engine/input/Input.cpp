@@ -56,10 +56,14 @@ InputState& State() {
 int ItemKey(const InputEvent& e) {
     // One changing item per event: fingers, buttons and keys never share a key.
     switch (e.kind) {
-        case EventKind::Touch: return e.id * 4;
-        case EventKind::MouseButton: return e.id * 4 + 1;
-        case EventKind::Key: return e.id * 4 + 2;
-        default: return -1;
+        case EventKind::Touch:
+            return e.id * 4;
+        case EventKind::MouseButton:
+            return e.id * 4 + 1;
+        case EventKind::Key:
+            return e.id * 4 + 2;
+        default:
+            return -1;
     }
 }
 
@@ -212,11 +216,10 @@ void Input::ProcessFrame() {
     const float dt = Time::unscaledDeltaTime();
 
     // Last frame's departed fingers leave; the others hold still until an event says otherwise.
-    s.touches.erase(std::remove_if(s.touches.begin(), s.touches.end(),
-                                   [](const Touch& t) {
-                                       return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-                                   }),
-                    s.touches.end());
+    s.touches.erase(
+        std::remove_if(s.touches.begin(), s.touches.end(),
+                       [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }),
+        s.touches.end());
     for (Touch& t : s.touches) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = Vector2{};
@@ -242,8 +245,12 @@ void Input::ProcessFrame() {
             continue;
         }
         switch (e.kind) {
-            case EventKind::MouseMove: s.mouse = e.position; break;
-            case EventKind::MouseScroll: s.scroll = s.scroll + e.position; break;
+            case EventKind::MouseMove:
+                s.mouse = e.position;
+                break;
+            case EventKind::MouseScroll:
+                s.scroll = s.scroll + e.position;
+                break;
             case EventKind::MouseButton: {
                 const auto b = static_cast<size_t>(e.id);
                 if (s.button[b] == e.down) break;  // no change

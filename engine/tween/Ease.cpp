@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 constexpr float kPi = 3.14159265358979323846f;
-constexpr float kBack = 1.70158f;             // about 10% overshoot
+constexpr float kBack = 1.70158f;  // about 10% overshoot
 constexpr float kBackInOut = kBack * 1.525f;
 constexpr float kElasticPeriod = 0.3f;
 
@@ -35,9 +35,7 @@ float Pow(float t, int n) {
 // The in/out/in-out triple of a polynomial of degree n.
 float PolyIn(float t, int n) { return Pow(t, n); }
 float PolyOut(float t, int n) { return 1 - Pow(1 - t, n); }
-float PolyInOut(float t, int n) {
-    return t < 0.5f ? Pow(2 * t, n) / 2 : 1 - Pow(2 - 2 * t, n) / 2;
-}
+float PolyInOut(float t, int n) { return t < 0.5f ? Pow(2 * t, n) / 2 : 1 - Pow(2 - 2 * t, n) / 2; }
 
 }  // namespace
 
@@ -45,32 +43,52 @@ float EvaluateEase(Ease ease, float t) {
     if (t <= 0) return 0;
     if (t >= 1) return 1;
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InSine: return 1 - std::cos(t * kPi / 2);
-        case Ease::OutSine: return std::sin(t * kPi / 2);
-        case Ease::InOutSine: return -(std::cos(kPi * t) - 1) / 2;
-        case Ease::InQuad: return PolyIn(t, 2);
-        case Ease::OutQuad: return PolyOut(t, 2);
-        case Ease::InOutQuad: return PolyInOut(t, 2);
-        case Ease::InCubic: return PolyIn(t, 3);
-        case Ease::OutCubic: return PolyOut(t, 3);
-        case Ease::InOutCubic: return PolyInOut(t, 3);
-        case Ease::InQuart: return PolyIn(t, 4);
-        case Ease::OutQuart: return PolyOut(t, 4);
-        case Ease::InOutQuart: return PolyInOut(t, 4);
-        case Ease::InQuint: return PolyIn(t, 5);
-        case Ease::OutQuint: return PolyOut(t, 5);
-        case Ease::InOutQuint: return PolyInOut(t, 5);
-        case Ease::InExpo: return std::pow(2.0f, 10 * t - 10);
-        case Ease::OutExpo: return 1 - std::pow(2.0f, -10 * t);
+        case Ease::Linear:
+            return t;
+        case Ease::InSine:
+            return 1 - std::cos(t * kPi / 2);
+        case Ease::OutSine:
+            return std::sin(t * kPi / 2);
+        case Ease::InOutSine:
+            return -(std::cos(kPi * t) - 1) / 2;
+        case Ease::InQuad:
+            return PolyIn(t, 2);
+        case Ease::OutQuad:
+            return PolyOut(t, 2);
+        case Ease::InOutQuad:
+            return PolyInOut(t, 2);
+        case Ease::InCubic:
+            return PolyIn(t, 3);
+        case Ease::OutCubic:
+            return PolyOut(t, 3);
+        case Ease::InOutCubic:
+            return PolyInOut(t, 3);
+        case Ease::InQuart:
+            return PolyIn(t, 4);
+        case Ease::OutQuart:
+            return PolyOut(t, 4);
+        case Ease::InOutQuart:
+            return PolyInOut(t, 4);
+        case Ease::InQuint:
+            return PolyIn(t, 5);
+        case Ease::OutQuint:
+            return PolyOut(t, 5);
+        case Ease::InOutQuint:
+            return PolyInOut(t, 5);
+        case Ease::InExpo:
+            return std::pow(2.0f, 10 * t - 10);
+        case Ease::OutExpo:
+            return 1 - std::pow(2.0f, -10 * t);
         case Ease::InOutExpo:
             return t < 0.5f ? std::pow(2.0f, 20 * t - 10) / 2 : (2 - std::pow(2.0f, -20 * t + 10)) / 2;
-        case Ease::InCirc: return 1 - std::sqrt(1 - t * t);
-        case Ease::OutCirc: return std::sqrt(1 - (t - 1) * (t - 1));
+        case Ease::InCirc:
+            return 1 - std::sqrt(1 - t * t);
+        case Ease::OutCirc:
+            return std::sqrt(1 - (t - 1) * (t - 1));
         case Ease::InOutCirc:
-            return t < 0.5f ? (1 - std::sqrt(1 - 4 * t * t)) / 2
-                            : (std::sqrt(1 - (-2 * t + 2) * (-2 * t + 2)) + 1) / 2;
-        case Ease::InBack: return t * t * ((kBack + 1) * t - kBack);
+            return t < 0.5f ? (1 - std::sqrt(1 - 4 * t * t)) / 2 : (std::sqrt(1 - (-2 * t + 2) * (-2 * t + 2)) + 1) / 2;
+        case Ease::InBack:
+            return t * t * ((kBack + 1) * t - kBack);
         case Ease::OutBack: {
             const float u = t - 1;
             return 1 + u * u * ((kBack + 1) * u + kBack);
@@ -97,9 +115,12 @@ float EvaluateEase(Ease ease, float t) {
             if (u < 0) return -0.5f * std::pow(2.0f, 10 * u) * std::sin((u - s) * 2 * kPi / p);
             return 0.5f * std::pow(2.0f, -10 * u) * std::sin((u - s) * 2 * kPi / p) + 1;
         }
-        case Ease::InBounce: return 1 - OutBounce(1 - t);
-        case Ease::OutBounce: return OutBounce(t);
-        case Ease::InOutBounce: return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
+        case Ease::InBounce:
+            return 1 - OutBounce(1 - t);
+        case Ease::OutBounce:
+            return OutBounce(t);
+        case Ease::InOutBounce:
+            return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
     }
     return t;
 }

@@ -22,7 +22,10 @@ class PathPlugin final : public TweenPlugin {
 public:
     PathPlugin(std::function<Vector3()> get, std::function<void(Vector3)> set, std::vector<Vector3> waypoints,
                PathType type, int resolution)
-        : get_(std::move(get)), set_(std::move(set)), waypoints_(std::move(waypoints)), type_(type),
+        : get_(std::move(get)),
+          set_(std::move(set)),
+          waypoints_(std::move(waypoints)),
+          type_(type),
           resolution_(std::max(1, resolution)) {}
 
     void Startup(bool relative) override {
@@ -90,7 +93,8 @@ private:
 /// A text shown one character (code point) at a time.
 class TextPlugin final : public TweenPlugin {
 public:
-    TextPlugin(std::function<void(const std::string&)> set, std::string text) : set_(std::move(set)), text_(std::move(text)) {
+    TextPlugin(std::function<void(const std::string&)> set, std::string text)
+        : set_(std::move(set)), text_(std::move(text)) {
         for (size_t i = 0; i < text_.size(); ++i)
             if ((static_cast<unsigned char>(text_[i]) & 0xC0) != 0x80) starts_.push_back(i);
     }
@@ -122,7 +126,7 @@ constexpr float kEndless = std::numeric_limits<float>::infinity();
 struct Manager {
     std::deque<TweenCore> slots;  // stable addresses, allocated in runs
     std::vector<uint32_t> freeSlots;
-    std::vector<uint32_t> active;   // top-level tweens, in creation order
+    std::vector<uint32_t> active;  // top-level tweens, in creation order
     std::vector<uint32_t> pendingFree;
     Ease defaultEase = Ease::OutQuad;
     EngineHookSlot hook;
@@ -531,28 +535,48 @@ Tween Tween::Move(Transform* t, Vector3 end, float duration, bool snapping) {
     return Targeted<Vector3>(
         t, [t] { return t->position(); }, [t](Vector3 v) { t->SetPosition(v); }, end, duration, snapping);
 }
-Tween Tween::MoveX(Transform* t, float end, float d, bool s) { return Axis(t, 0, end, d, s, &Transform::position, &Transform::SetPosition); }
-Tween Tween::MoveY(Transform* t, float end, float d, bool s) { return Axis(t, 1, end, d, s, &Transform::position, &Transform::SetPosition); }
-Tween Tween::MoveZ(Transform* t, float end, float d, bool s) { return Axis(t, 2, end, d, s, &Transform::position, &Transform::SetPosition); }
+Tween Tween::MoveX(Transform* t, float end, float d, bool s) {
+    return Axis(t, 0, end, d, s, &Transform::position, &Transform::SetPosition);
+}
+Tween Tween::MoveY(Transform* t, float end, float d, bool s) {
+    return Axis(t, 1, end, d, s, &Transform::position, &Transform::SetPosition);
+}
+Tween Tween::MoveZ(Transform* t, float end, float d, bool s) {
+    return Axis(t, 2, end, d, s, &Transform::position, &Transform::SetPosition);
+}
 
 Tween Tween::LocalMove(Transform* t, Vector3 end, float duration, bool snapping) {
     return Targeted<Vector3>(
         t, [t] { return t->localPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); }, end, duration, snapping);
 }
-Tween Tween::LocalMoveX(Transform* t, float end, float d, bool s) { return Axis(t, 0, end, d, s, &Transform::localPosition, &Transform::SetLocalPosition); }
-Tween Tween::LocalMoveY(Transform* t, float end, float d, bool s) { return Axis(t, 1, end, d, s, &Transform::localPosition, &Transform::SetLocalPosition); }
-Tween Tween::LocalMoveZ(Transform* t, float end, float d, bool s) { return Axis(t, 2, end, d, s, &Transform::localPosition, &Transform::SetLocalPosition); }
+Tween Tween::LocalMoveX(Transform* t, float end, float d, bool s) {
+    return Axis(t, 0, end, d, s, &Transform::localPosition, &Transform::SetLocalPosition);
+}
+Tween Tween::LocalMoveY(Transform* t, float end, float d, bool s) {
+    return Axis(t, 1, end, d, s, &Transform::localPosition, &Transform::SetLocalPosition);
+}
+Tween Tween::LocalMoveZ(Transform* t, float end, float d, bool s) {
+    return Axis(t, 2, end, d, s, &Transform::localPosition, &Transform::SetLocalPosition);
+}
 
 Tween Tween::Scale(Transform* t, Vector3 end, float duration) {
     return Targeted<Vector3>(
         t, [t] { return t->localScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, end, duration);
 }
 Tween Tween::Scale(Transform* t, float end, float duration) { return Scale(t, Vector3{end, end, end}, duration); }
-Tween Tween::ScaleX(Transform* t, float end, float d) { return Axis(t, 0, end, d, false, &Transform::localScale, &Transform::SetLocalScale); }
-Tween Tween::ScaleY(Transform* t, float end, float d) { return Axis(t, 1, end, d, false, &Transform::localScale, &Transform::SetLocalScale); }
+Tween Tween::ScaleX(Transform* t, float end, float d) {
+    return Axis(t, 0, end, d, false, &Transform::localScale, &Transform::SetLocalScale);
+}
+Tween Tween::ScaleY(Transform* t, float end, float d) {
+    return Axis(t, 1, end, d, false, &Transform::localScale, &Transform::SetLocalScale);
+}
 
-Tween Tween::Rotate(Transform* t, Vector3 end, float duration, RotateMode mode) { return RotateImpl(t, end, duration, mode, false); }
-Tween Tween::LocalRotate(Transform* t, Vector3 end, float duration, RotateMode mode) { return RotateImpl(t, end, duration, mode, true); }
+Tween Tween::Rotate(Transform* t, Vector3 end, float duration, RotateMode mode) {
+    return RotateImpl(t, end, duration, mode, false);
+}
+Tween Tween::LocalRotate(Transform* t, Vector3 end, float duration, RotateMode mode) {
+    return RotateImpl(t, end, duration, mode, true);
+}
 
 Tween Tween::Path(Transform* t, std::vector<Vector3> waypoints, float duration, PathType type, int resolution) {
     return PathImpl(t, std::move(waypoints), duration, type, resolution, false);
@@ -569,28 +593,32 @@ Tween Tween::TextReveal(Object* target, std::function<void(const std::string&)> 
 
 // ---------------------------------------------------------------- options
 
-#define KM_TWEEN_OPTION(body)                              \
-    if (TweenCore* c = TweenAccess::Core(*this)) { body; } \
+#define KM_TWEEN_OPTION(body)                      \
+    if (TweenCore* c = TweenAccess::Core(*this)) { \
+        body;                                      \
+    }                                              \
     return *this;
 
 Tween Tween::SetEase(Ease ease) const { KM_TWEEN_OPTION(c->ease = ease; if (c->extra) c->extra->customEase = nullptr) }
-Tween Tween::SetEase(EaseFunction curve) const { KM_TWEEN_OPTION(c->Extra().customEase = std::move(curve)) }
-Tween Tween::SetDelay(float seconds) const { KM_TWEEN_OPTION(c->delay = std::max(0.0f, seconds)) }
-Tween Tween::SetLoops(int loops, LoopType type) const {
+Tween Tween::SetEase(EaseFunction curve) const {
+    KM_TWEEN_OPTION(c->Extra().customEase = std::move(curve))} Tween Tween::SetDelay(float seconds) const {
+    KM_TWEEN_OPTION(c->delay = std::max(0.0f, seconds))} Tween Tween::SetLoops(int loops, LoopType type) const {
     KM_TWEEN_OPTION(c->loops = loops < 0 ? -1 : std::max(1, loops); c->loopType = type)
 }
-Tween Tween::SetSpeedBased(bool on) const { KM_TWEEN_OPTION(c->speedBased = on) }
-Tween Tween::SetRelative(bool on) const { KM_TWEEN_OPTION(c->relative = on) }
-Tween Tween::SetSnapping(bool on) const { KM_TWEEN_OPTION(c->snapping = on) }
-Tween Tween::SetUpdate(bool ignoreTimeScale) const { KM_TWEEN_OPTION(c->unscaled = ignoreTimeScale) }
-Tween Tween::SetTarget(Object* target) const {
+Tween Tween::SetSpeedBased(bool on) const {
+    KM_TWEEN_OPTION(c->speedBased = on)} Tween Tween::SetRelative(bool on) const {
+    KM_TWEEN_OPTION(c->relative = on)} Tween Tween::SetSnapping(bool on) const {
+    KM_TWEEN_OPTION(c->snapping = on)} Tween Tween::SetUpdate(bool ignoreTimeScale) const {
+    KM_TWEEN_OPTION(c->unscaled = ignoreTimeScale)} Tween Tween::SetTarget(Object* target) const {
     KM_TWEEN_OPTION(c->hasTarget = target != nullptr; c->target = target)
 }
-Tween Tween::OnStart(std::function<void()> fn) const { KM_TWEEN_OPTION(c->Extra().onStart = std::move(fn)) }
-Tween Tween::OnUpdate(std::function<void()> fn) const { KM_TWEEN_OPTION(c->Extra().onUpdate = std::move(fn)) }
-Tween Tween::OnStepComplete(std::function<void()> fn) const { KM_TWEEN_OPTION(c->Extra().onStepComplete = std::move(fn)) }
-Tween Tween::OnComplete(std::function<void()> fn) const { KM_TWEEN_OPTION(c->Extra().onComplete = std::move(fn)) }
-Tween Tween::OnKill(std::function<void()> fn) const { KM_TWEEN_OPTION(c->Extra().onKill = std::move(fn)) }
+Tween Tween::OnStart(std::function<void()> fn) const {
+    KM_TWEEN_OPTION(c->Extra().onStart = std::move(fn))} Tween Tween::OnUpdate(std::function<void()> fn) const {
+    KM_TWEEN_OPTION(c->Extra().onUpdate = std::move(fn))} Tween Tween::OnStepComplete(std::function<void()> fn) const {
+    KM_TWEEN_OPTION(c->Extra().onStepComplete = std::move(fn))} Tween Tween::OnComplete(std::function<void()> fn)
+    const {KM_TWEEN_OPTION(c->Extra().onComplete = std::move(fn))} Tween Tween::OnKill(std::function<void()> fn) const {
+    KM_TWEEN_OPTION(c->Extra().onKill = std::move(fn))
+}
 
 #undef KM_TWEEN_OPTION
 

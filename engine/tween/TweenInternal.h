@@ -128,5 +128,4 @@ private:
     V change_{};
 };
 
-
 }  // namespace engine::tween_detail

@@ -30,13 +30,17 @@ Tween Tween::AnchorPos(RectTransform* t, Vector2 end, float duration, bool snapp
 Tween Tween::AnchorPosX(RectTransform* t, float end, float duration, bool snapping) {
     return Property<float>(
         t, end, duration, snapping, [](RectTransform* r) { return r->anchoredPosition().x; },
-        [](RectTransform* r, float x) { r->SetAnchoredPosition({x, r->anchoredPosition().y}); });
+        [](RectTransform* r, float x) {
+            r->SetAnchoredPosition({x, r->anchoredPosition().y});
+        });
 }
 
 Tween Tween::AnchorPosY(RectTransform* t, float end, float duration, bool snapping) {
     return Property<float>(
         t, end, duration, snapping, [](RectTransform* r) { return r->anchoredPosition().y; },
-        [](RectTransform* r, float y) { r->SetAnchoredPosition({r->anchoredPosition().x, y}); });
+        [](RectTransform* r, float y) {
+            r->SetAnchoredPosition({r->anchoredPosition().x, y});
+        });
 }
 
 Tween Tween::SizeDelta(RectTransform* t, Vector2 end, float duration, bool snapping) {

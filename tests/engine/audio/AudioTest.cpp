@@ -68,7 +68,8 @@ std::string Ogg(int rate, int channels, int64_t samples) {
     id += static_cast<char>(channels);
     Put32(id, static_cast<uint32_t>(rate));
     id.append(15, '\0');
-    return OggPage(7, 0, id) + OggPage(7, samples / 2, std::string(40, 'x')) + OggPage(7, samples, std::string(40, 'y'));
+    return OggPage(7, 0, id) + OggPage(7, samples / 2, std::string(40, 'x')) +
+           OggPage(7, samples, std::string(40, 'y'));
 }
 
 class AudioTest : public ::testing::Test {

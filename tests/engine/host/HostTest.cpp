@@ -77,7 +77,8 @@ TEST_F(HostTest, MessagesArriveAtTheNextFrameInOrderThroughTheTable) {
 TEST_F(HostTest, MessagePostedWhileDeliveringWaitsAndUnknownReceiverIsDropped) {
     Journal j;
     ScriptedHost host("Bridge");
-    HostReceiver receiver("Bridge", {{"First", [&](const std::string&) {
+    HostReceiver receiver("Bridge", {{"First",
+                                      [&](const std::string&) {
                                           j.lines.push_back("First");
                                           host.SendMessage("Second");
                                       }},
@@ -117,10 +118,10 @@ protected:
     }
     HostReceiver::DispatchTable Table() {
         HostReceiver::DispatchTable t;
-        for (const char* m : {"OnAndroidReady", "AppOpenAdClose", "AppOpenAdLoaded", "OnRealAppResume", "GetReward",
-                              "RewardClose", "InterstitialClose", "OnOtherActivityStarted",
-                              "OnReturnFromOtherActivity", "InterstitialLoadFail", "RewardLoadFail",
-                              "AppOpenAdLoadFail", "BannerLoadFail", "RewardShowFailed"})
+        for (const char* m :
+             {"OnAndroidReady", "AppOpenAdClose", "AppOpenAdLoaded", "OnRealAppResume", "GetReward", "RewardClose",
+              "InterstitialClose", "OnOtherActivityStarted", "OnReturnFromOtherActivity", "InterstitialLoadFail",
+              "RewardLoadFail", "AppOpenAdLoadFail", "BannerLoadFail", "RewardShowFailed"})
             t[m] = j.Note(m);
         return t;
     }
@@ -175,9 +176,9 @@ TEST_F(DesktopHostTest, NoFillReportsLoadFailuresAndSkippedRewardOnlyCloses) {
         DesktopHost host(Options(false, true));
         Tick(5);
         EXPECT_FALSE(host.CallBool("isInterstitialLoaded"));
-        EXPECT_EQ(j.lines, (std::vector<std::string>{"InterstitialLoadFail()", "RewardLoadFail()",
-                                                     "AppOpenAdLoadFail()", "BannerLoadFail()", "OnAndroidReady()",
-                                                     "OnRealAppResume()"}));
+        EXPECT_EQ(j.lines,
+                  (std::vector<std::string>{"InterstitialLoadFail()", "RewardLoadFail()", "AppOpenAdLoadFail()",
+                                            "BannerLoadFail()", "OnAndroidReady()", "OnRealAppResume()"}));
         j.lines.clear();
         host.CallVoid("showRewardAd");
         Tick();
@@ -189,8 +190,8 @@ TEST_F(DesktopHostTest, NoFillReportsLoadFailuresAndSkippedRewardOnlyCloses) {
     j.lines.clear();
     host.CallVoid("showRewardAd");
     Tick(9);
-    EXPECT_EQ(j.lines, (std::vector<std::string>{"OnOtherActivityStarted(1)", "RewardClose()",
-                                                 "OnReturnFromOtherActivity(0)"}));
+    EXPECT_EQ(j.lines,
+              (std::vector<std::string>{"OnOtherActivityStarted(1)", "RewardClose()", "OnReturnFromOtherActivity(0)"}));
 }
 
 }  // namespace

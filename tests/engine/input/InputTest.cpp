@@ -178,9 +178,8 @@ TEST_F(GestureTest, TapOrDragDependsOnTheMoveThresholdAndTime) {
 
 TEST_F(GestureTest, DragReportsBeginMoveEndWithPositions) {
     std::vector<Gesture> drags;
-    recognizer->onDragBegin = recognizer->onDragMove = recognizer->onDragEnd = [&](const Gesture& g) {
-        drags.push_back(g);
-    };
+    recognizer->onDragBegin = recognizer->onDragMove =
+        recognizer->onDragEnd = [&](const Gesture& g) { drags.push_back(g); };
     Input::InjectTouch(0, TouchPhase::Began, {0, 0});
     Tick();
     Input::InjectTouch(0, TouchPhase::Moved, {20, 0});

@@ -264,7 +264,9 @@ TEST_F(TweenTest, PathMovesAtAnEvenSpeedThroughTheWaypoints) {
 
 TEST_F(TweenTest, TextRevealShowsWholeCharacters) {
     std::string shown;
-    Tween::TextReveal(nullptr, [&](const std::string& s) { shown = s; }, "h\xC3\xA9llo", 1).SetEase(Ease::Linear);
+    Tween::TextReveal(
+        nullptr, [&](const std::string& s) { shown = s; }, "h\xC3\xA9llo", 1)
+        .SetEase(Ease::Linear);
     Tick(0.4f);
     EXPECT_EQ(shown, "h\xC3\xA9");
     Tick(0.6f);
