@@ -1,0 +1,21 @@
+#pragma once
+
+#include "framework/event/EventSubject.h"
+
+#include "engine/input/GestureRecognizer.h"
+
+namespace Kettlemoor {
+
+/// A drag step.
+class OnDragEvent : public EventSubject<OnDragEvent> {
+public:
+  engine::Gesture Gesture;
+
+  OnDragEvent() = default;
+  OnDragEvent& Data(const engine::Gesture& gesture) {
+    Gesture = gesture;
+    return *this;
+  }
+};
+
+}  // namespace Kettlemoor

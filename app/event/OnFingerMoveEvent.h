@@ -1,0 +1,21 @@
+#pragma once
+
+#include "framework/event/EventSubject.h"
+
+#include "engine/input/GestureRecognizer.h"
+
+namespace Kettlemoor {
+
+/// A finger moved.
+class OnFingerMoveEvent : public EventSubject<OnFingerMoveEvent> {
+public:
+  engine::Gesture Gesture;
+
+  OnFingerMoveEvent() = default;
+  OnFingerMoveEvent& Data(const engine::Gesture& gesture) {
+    Gesture = gesture;
+    return *this;
+  }
+};
+
+}  // namespace Kettlemoor
