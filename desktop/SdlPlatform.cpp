@@ -6,6 +6,7 @@
 #include "engine/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/SdlWindow.h"
+#include "engine/ui/EventSystem.h"
 
 namespace desktop {
 
@@ -59,6 +60,7 @@ bool SdlPlatform::Open(engine::Engine& engine, const Settings& settings) {
     settings_ = settings;
     engine_ = &engine;
     frames_ = 0;
+    leftDown_ = false;
     screenshotDone_ = false;
     quit_ = false;
     engine::Screen::SetResolution(settings.width, settings.height);
@@ -92,12 +94,26 @@ bool SdlPlatform::PumpEvents() {
         switch (e.type) {
             case Type::Quit: quit_ = true; break;
             case Type::PointerDown:
-            case Type::PointerUp:
+            case Type::PointerUp: {
+                const bool down = e.type == Type::PointerDown;
                 engine::Input::InjectMouseMove(e.position);
-                engine::Input::InjectMouseButton(e.button, e.type == Type::PointerDown);
+                engine::Input::InjectMouseButton(e.button, down);
+                // The left button is finger 0 for the UI too (a phone has no hovering pointer).
+                if (e.button == 0 && down != leftDown_) {
+                    leftDown_ = down;
+                    if (down) engine::EventSystem::InjectPointerDown(0, e.position);
+                    else engine::EventSystem::InjectPointerUp(0, e.position);
+                }
                 break;
-            case Type::PointerMove: engine::Input::InjectMouseMove(e.position); break;
-            case Type::Scroll: engine::Input::InjectMouseScroll(e.scroll); break;
+            }
+            case Type::PointerMove:
+                engine::Input::InjectMouseMove(e.position);
+                if (leftDown_) engine::EventSystem::InjectPointerMove(0, e.position);
+                break;
+            case Type::Scroll:
+                engine::Input::InjectMouseScroll(e.scroll);
+                engine::EventSystem::InjectScroll(e.position, e.scroll);
+                break;
             case Type::KeyDown:
             case Type::KeyUp:
                 if (e.repeat) break;

@@ -12,7 +12,8 @@
 //   platform.Close();                      // before engine.Shutdown(); saves a pending screenshot
 //
 // The window is sized like a phone in portrait (540×960 unless set). The mouse acts as finger 0, the
-// wheel scrolls, keys are readable through engine::Input. Headless: no window, nothing drawn.
+// wheel scrolls, keys are readable through engine::Input; the UI event system gets the left button as
+// pointer 0 (down, moves while held, up) and the wheel as scrolls. Headless: no window, nothing drawn.
 
 #include <memory>
 #include <string>
@@ -72,6 +73,7 @@ private:
     std::unique_ptr<engine::RenderHook> hook_;
     int frames_ = 0;
     bool screenshotDone_ = false;
+    bool leftDown_ = false;
     bool quit_ = false;
 };
 

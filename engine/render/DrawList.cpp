@@ -7,6 +7,7 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/twod/Camera.h"
 #include "engine/twod/Renderer.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 
@@ -23,13 +24,13 @@ struct Walker {
     Camera* view;
     uint32_t seq = 0;
 
-    void Push(DrawKind kind, Component* c, const std::string& layerName, int order, const Unit& unit, uint32_t mySeq) {
-        if (!view) return;
+    void Push(DrawKind kind, Component* c, const std::string& layerName, int order, const Unit& unit, uint32_t mySeq,
+              Camera* camera) {
         DrawItem item;
         item.kind = kind;
         item.component = c;
-        item.camera = view;
-        item.cameraDepth = view->depth;
+        item.camera = camera;
+        item.cameraDepth = camera ? camera->depth : 0;
         item.layer = SortingLayers::IndexOf(layerName);
         item.order = order;
         item.seq = mySeq;
@@ -59,16 +60,23 @@ struct Walker {
         for (const auto& c : go->components()) {
             Component* comp = c.get();
             if (auto* sr = dynamic_cast<SpriteRenderer*>(comp)) {
-                if (sr->enabled() && sr->sprite) Push(DrawKind::Sprite, sr, sr->sortingLayerName, sr->sortingOrder, unit, mySeq);
+                if (view && sr->enabled() && sr->sprite)
+                    Push(DrawKind::Sprite, sr, sr->sortingLayerName, sr->sortingOrder, unit, mySeq, view);
             } else if (auto* mr = dynamic_cast<MeshRenderer*>(comp)) {
                 if (!mesh) mesh = mr;
             } else if (auto* sk = dynamic_cast<SkeletonRenderer*>(comp)) {
                 if (!skeleton) skeleton = sk;
+            } else if (auto* canvas = dynamic_cast<Canvas*>(comp)) {
+                // Canvases sort by their own layer and order, not a sorting group's.
+                if (canvas->enabled() && canvas->isSortingCanvas())
+                    Push(DrawKind::Canvas, canvas, canvas->sortingLayerName(), canvas->sortingOrder(), Unit{}, mySeq,
+                         canvas->eventCamera());
             }
         }
-        if (skeleton && skeleton->enabled()) {
-            if (!mesh) Push(DrawKind::Skeleton, skeleton, "Default", 0, unit, mySeq);
-            else if (mesh->enabled()) Push(DrawKind::Skeleton, skeleton, mesh->sortingLayerName, mesh->sortingOrder, unit, mySeq);
+        if (view && skeleton && skeleton->enabled()) {
+            if (!mesh) Push(DrawKind::Skeleton, skeleton, "Default", 0, unit, mySeq, view);
+            else if (mesh->enabled())
+                Push(DrawKind::Skeleton, skeleton, mesh->sortingLayerName, mesh->sortingOrder, unit, mySeq, view);
         }
         const auto& children = go->transform()->children();
         for (size_t i = 0; i < children.size(); ++i) Visit(children[i]->gameObject(), unit);

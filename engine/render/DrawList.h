@@ -9,6 +9,8 @@
 //     then the unit's hierarchy order,
 //   3 inside a unit: layer index, order, hierarchy order.
 // World items (sprite renderers, skeletons) are drawn by the main camera (else the first camera).
+// A sorting canvas (a root canvas, or a nested one that overrides sorting) is one item at its layer and
+// order, drawn by its event camera (none for overlay canvases); its graphics draw in its own order.
 
 #include <cstdint>
 #include <vector>
@@ -20,7 +22,7 @@ namespace engine {
 class Camera;
 class Component;
 
-enum class DrawKind { Sprite, Skeleton, Graphic };
+enum class DrawKind { Sprite, Skeleton, Canvas };
 
 struct DrawItem {
     DrawKind kind = DrawKind::Sprite;
@@ -32,11 +34,6 @@ struct DrawItem {
     uint32_t unitSeq = 0;
     int layer = 0, order = 0;
     uint32_t seq = 0;
-    /// Multiplied into the item's colour alpha (canvas groups).
-    float alpha = 1;
-    /// Screen-space clip rectangle (pixels, origin bottom-left) when clipped is set.
-    bool clipped = false;
-    Rect clip;
 };
 
 class DrawList {

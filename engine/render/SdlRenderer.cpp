@@ -5,6 +5,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/GameObject.h"
@@ -12,6 +13,13 @@
 #include "engine/Time.h"
 #include "engine/twod/Camera.h"
 #include "engine/twod/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 
@@ -21,7 +29,6 @@ namespace {
 
 struct FontFiles {
     std::string regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    std::string bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 };
 
 FontFiles& Fonts() {
@@ -173,7 +180,13 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : SdlRenderer(renderer, nullptr
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(renderer), surface_(surface) {
     ownsRenderer_ = surface != nullptr;
-    if (TTF_Init() != 0) Log::Error(std::string("SDL_ttf could not start: ") + TTF_GetError());
+    // SDL_ttf and SDL_image stay up for the whole run: fonts cached elsewhere outlive any renderer.
+    static const bool ttfReady = [] {
+        if (TTF_WasInit() || TTF_Init() == 0) return true;
+        Log::Error(std::string("SDL_ttf could not start: ") + TTF_GetError());
+        return false;
+    }();
+    (void)ttfReady;
     static const bool imageReady = [] {
         const int want = IMG_INIT_PNG | IMG_INIT_JPG;
         if ((IMG_Init(want) & IMG_INIT_PNG) == 0) Log::Error(std::string("SDL_image could not start: ") + IMG_GetError());
@@ -226,13 +239,9 @@ SdlRenderer::~SdlRenderer() {
         SDL_DestroyRenderer(renderer_);
         SDL_FreeSurface(surface_);
     }
-    TTF_Quit();
 }
 
-void SdlRenderer::SetFontFile(std::string regular, std::string bold) {
-    Fonts().regular = std::move(regular);
-    Fonts().bold = bold.empty() ? Fonts().regular : std::move(bold);
-}
+void SdlRenderer::SetFontFile(std::string file) { Fonts().regular = std::move(file); }
 
 // Drawing happens in logical units when the window set a logical size, else in output pixels.
 int SdlRenderer::outputWidth() const {
@@ -410,7 +419,7 @@ const SdlRenderer::Texture* SdlRenderer::PlaceholderTexture(std::string_view nam
             }
             if (!label.empty() && w >= 16 && h >= 10) {
                 const int px = int(std::clamp(std::min(float(h) * 0.3f, 22.0f), 8.0f, 22.0f));
-                if (TTF_Font* font = Font(px, false)) {
+                if (TTF_Font* font = Font({}, px)) {
                     TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
                     TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
                     const std::string text(label);
@@ -436,21 +445,25 @@ const SdlRenderer::Texture* SdlRenderer::PlaceholderTexture(std::string_view nam
     return it->second.texture ? &it->second : nullptr;
 }
 
-TTF_Font* SdlRenderer::Font(int pixelSize, bool bold) {
-    const int key = pixelSize * 2 + (bold ? 1 : 0);
+TTF_Font* SdlRenderer::Font(std::string_view file, int pixelSize) {
+    const std::string& path = file.empty() ? Fonts().regular : std::string(file);
+    std::string key = path;
+    key += '#';
+    key += std::to_string(pixelSize);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
-    const std::string& file = bold ? Fonts().bold : Fonts().regular;
-    TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
-    if (!font && bold) font = TTF_OpenFont(Fonts().regular.c_str(), pixelSize);
-    if (!font) Log::Error("Font not opened: " + file + ": " + TTF_GetError());
-    fonts_.emplace(key, font);
+    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    if (!font && path != Fonts().regular) font = TTF_OpenFont(Fonts().regular.c_str(), pixelSize);
+    if (!font) Log::Error("Font not opened: " + path + ": " + TTF_GetError());
+    fonts_.emplace(std::move(key), font);
     return font;
 }
 
-const SdlRenderer::Texture* SdlRenderer::TextTexture(const std::string& text, int px, bool bold, bool italic,
-                                                      int wrapPixels, int align) {
+const SdlRenderer::Texture* SdlRenderer::TextTexture(std::string_view fontFile, const std::string& text, int px,
+                                                      bool bold, bool italic, int wrapPixels, int align) {
     std::string key = text;
+    key += '\x1f';
+    key += fontFile;
     key += '\x1f';
     key += std::to_string(px * 4 + (bold ? 2 : 0) + (italic ? 1 : 0));
     key += ',';
@@ -460,13 +473,18 @@ const SdlRenderer::Texture* SdlRenderer::TextTexture(const std::string& text, in
     auto it = texts_.find(key);
     if (it == texts_.end()) {
         Texture e;
-        if (TTF_Font* font = Font(px, bold)) {
-            TTF_SetFontStyle(font, italic ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL);
-            TTF_SetFontWrappedAlign(font, align == 0 ? TTF_WRAPPED_ALIGN_LEFT
-                                          : align == 1 ? TTF_WRAPPED_ALIGN_CENTER
-                                                       : TTF_WRAPPED_ALIGN_RIGHT);
-            SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                            static_cast<Uint32>(std::max(0, wrapPixels)));
+        if (TTF_Font* font = Font(fontFile, px)) {
+            TTF_SetFontStyle(font, (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0));
+            const SDL_Color white{255, 255, 255, 255};
+            SDL_Surface* s = nullptr;
+            if (wrapPixels > 0 || text.find('\n') != std::string::npos) {
+                TTF_SetFontWrappedAlign(font, align == 0   ? TTF_WRAPPED_ALIGN_LEFT
+                                              : align == 1 ? TTF_WRAPPED_ALIGN_CENTER
+                                                           : TTF_WRAPPED_ALIGN_RIGHT);
+                s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, Uint32(std::max(0, wrapPixels)));
+            } else {
+                s = TTF_RenderUTF8_Blended(font, text.c_str(), white);
+            }
             if (s) {
                 e.texture = SDL_CreateTextureFromSurface(renderer_, s);
                 e.width = s->w;
@@ -482,8 +500,9 @@ const SdlRenderer::Texture* SdlRenderer::TextTexture(const std::string& text, in
 }
 
 Vector2 SdlRenderer::MeasureText(std::string_view text, int pixelSize, bool bold) {
-    TTF_Font* font = Font(std::max(1, pixelSize), bold);
+    TTF_Font* font = Font({}, std::max(1, pixelSize));
     if (!font) return {};
+    TTF_SetFontStyle(font, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
     int w = 0, h = 0;
     const std::string s(text);
     TTF_SizeUTF8(font, s.c_str(), &w, &h);
@@ -599,7 +618,7 @@ void SdlRenderer::DrawSliced(const Texture& tex, const Sprite& sprite, const Spr
         for (int col = 0; col < 3; ++col) {
             const Rect local = Rect::MinMaxRect(lx[col], ly[row], lx[col + 1], ly[row + 1]);
             const Rect src = Rect::MinMaxRect(sx[col], sy[row + 1], sx[col + 1], sy[row]);
-            if (local.width <= 0 || local.height <= 0) continue;
+            if (local.width <= 0 || local.height <= 0 || (row == 1 && col == 1 && !d.fillCenter)) continue;
             DrawQuad(&tex, src, local, d.toScreen, d.color);
         }
 }
@@ -741,7 +760,7 @@ void SdlRenderer::DrawText(const TextDraw& t) {
     const int px = std::clamp(int(std::lround(float(t.fontSize) * sy)), 1, 400);
     const int wrapPx = t.wrap ? std::max(1, int(std::floor(std::fabs(t.local.width) * sx))) : 0;
     const int align = AlignOf(t.alignment);
-    const Texture* e = TextTexture(text, px, t.bold, t.italic, wrapPx, align);
+    const Texture* e = TextTexture(t.fontFile, text, px, t.bold, t.italic, wrapPx, align);
     if (!e) return;
     const float bw = float(e->width) / sx, bh = float(e->height) / sy;
     const Rect& r = t.local;
@@ -751,6 +770,208 @@ void SdlRenderer::DrawText(const TextDraw& t) {
     const Rect local(x, y, bw, bh);
     if (OffScreen(local, t.toScreen)) return;
     DrawQuad(e, Rect(0, 0, float(e->width), float(e->height)), local, t.toScreen, t.color);
+}
+
+// ---------------------------------------------------------------- canvases
+
+Affine2D SdlRenderer::CanvasToOutput(const Transform* transform, const Canvas& canvas) const {
+    const Matrix4x4 m = transform->localToWorldMatrix();
+    auto project = [&](const Vector3& local) { return ScreenToOutput(canvas.WorldToScreenPoint(m.MultiplyPoint(local))); };
+    const Vector2 o = project({0, 0, 0}), x = project({1, 0, 0}), y = project({0, 1, 0});
+    return {x.x - o.x, x.y - o.y, y.x - o.x, y.y - o.y, o.x, o.y};
+}
+
+bool SdlRenderer::ScreenRectOfWorld(const Canvas& canvas, const Rect& world, Rect& screen) const {
+    const Vector2 a = canvas.WorldToScreenPoint(Vector3(world.xMin(), world.yMin(), 0));
+    const Vector2 b = canvas.WorldToScreenPoint(Vector3(world.xMax(), world.yMax(), 0));
+    screen = Rect::MinMaxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+    return true;
+}
+
+namespace {
+
+FillKind FillOf(Image::FillMethod m) { return static_cast<FillKind>(static_cast<int>(m)); }
+
+ImageDrawMode ModeOf(Image::Type t) {
+    switch (t) {
+        case Image::Type::Sliced: return ImageDrawMode::Sliced;
+        case Image::Type::Tiled: return ImageDrawMode::Sliced;  // tiled images draw like sliced ones
+        case Image::Type::Filled: return ImageDrawMode::Filled;
+        default: return ImageDrawMode::Simple;
+    }
+}
+
+bool HasMeshEffect(const GameObject* go) {
+    for (const auto& c : go->components())
+        if (auto* e = dynamic_cast<BaseMeshEffect*>(c.get()); e && e->isActiveAndEnabled()) return true;
+    return false;
+}
+
+/// `from` minus every rectangle of `holes`, as disjoint rectangles.
+std::vector<Rect> Subtract(const Rect& from, const std::vector<Rect>& holes) {
+    std::vector<Rect> parts{from};
+    for (const Rect& h : holes) {
+        std::vector<Rect> next;
+        for (const Rect& p : parts) {
+            if (!p.Overlaps(h)) {
+                next.push_back(p);
+                continue;
+            }
+            const float x0 = std::max(p.xMin(), h.xMin()), x1 = std::min(p.xMax(), h.xMax());
+            if (h.yMin() > p.yMin()) next.push_back(Rect::MinMaxRect(p.xMin(), p.yMin(), p.xMax(), h.yMin()));
+            if (h.yMax() < p.yMax()) next.push_back(Rect::MinMaxRect(p.xMin(), h.yMax(), p.xMax(), p.yMax()));
+            const float y0 = std::max(p.yMin(), h.yMin()), y1 = std::min(p.yMax(), h.yMax());
+            if (x0 > p.xMin()) next.push_back(Rect::MinMaxRect(p.xMin(), y0, x0, y1));
+            if (x1 < p.xMax()) next.push_back(Rect::MinMaxRect(x1, y0, p.xMax(), y1));
+        }
+        parts.swap(next);
+    }
+    return parts;
+}
+
+}  // namespace
+
+void SdlRenderer::DrawMesh(Graphic& graphic, const Texture* tex, const Sprite* sprite, const Affine2D& m, Color tint) {
+    const VertexHelper& mesh = graphic.GetMesh();
+    if (mesh.indices().empty()) return;
+    const Rect sr = sprite ? sprite->rect : Rect(0, 0, 1, 1);
+    std::vector<SDL_Vertex> v;
+    v.reserve(mesh.vertices().size());
+    for (const UIVertex& u : mesh.vertices()) {
+        const Vector2 p = m.Apply(u.position.xy());
+        const Color c = Color(u.color) * tint;
+        SDL_FPoint uv{0, 0};
+        if (tex)
+            uv = {(sr.x + u.uv0.x * sr.width) / float(tex->width), (sr.y + (1 - u.uv0.y) * sr.height) / float(tex->height)};
+        v.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, ToSdl(c), uv});
+    }
+    SDL_Texture* texture = tex ? tex->texture : nullptr;
+    if (texture) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    SDL_RenderGeometry(renderer_, texture, v.data(), int(v.size()), mesh.indices().data(), int(mesh.indices().size()));
+}
+
+void SdlRenderer::DrawGraphic(Canvas& canvas, const CanvasGraphic& cg) {
+    Graphic* g = cg.graphic;
+    auto* rt = dynamic_cast<RectTransform*>(g->transform());
+    if (!rt) return;
+    if (auto* mask = g->GetComponent<Mask>(); mask && mask->isActiveAndEnabled() && !mask->showMaskGraphic()) return;
+    Color tint = g->tintColor();
+    tint.a *= g->crossFadeAlpha() * cg.alpha;
+    Color color = g->color() * tint;
+    if (color.a <= 0.0f) return;
+    const Affine2D m = CanvasToOutput(rt, canvas);
+    const Rect local = rt->rect();
+
+    if (auto* image = dynamic_cast<Image*>(g)) {
+        const SpritePtr& sprite = image->overrideSprite();
+        if (sprite && HasMeshEffect(g->gameObject())) {
+            if (const Texture* tex = TextureOf(*sprite)) {
+                DrawMesh(*g, tex, sprite.get(), m, tint);
+                return;
+            }
+        } else if (!sprite && HasMeshEffect(g->gameObject())) {
+            DrawMesh(*g, nullptr, nullptr, m, tint);
+            return;
+        }
+        SpriteDraw d;
+        d.sprite = sprite.get();
+        d.local = local;
+        d.toScreen = m;
+        d.color = color;
+        d.mode = sprite ? ModeOf(image->type()) : (image->type() == Image::Type::Filled ? ImageDrawMode::Filled
+                                                                                         : ImageDrawMode::Simple);
+        d.borderScale = 1.0f / std::max(0.0001f, image->pixelsPerUnit());
+        d.fill = FillOf(image->fillMethod());
+        d.fillOrigin = image->fillOrigin();
+        d.fillAmount = image->fillAmount();
+        d.fillClockwise = image->fillClockwise();
+        d.preserveAspect = image->preserveAspect();
+        d.fillCenter = image->fillCenter();
+        DrawSprite(d);
+        return;
+    }
+    if (auto* text = dynamic_cast<Text*>(g)) {
+        if (HasMeshEffect(g->gameObject())) {
+            // Effects recolour the vertices; a text is drawn in their average colour.
+            const auto& verts = g->GetMesh().vertices();
+            if (!verts.empty()) {
+                Color sum(0, 0, 0, 0);
+                for (const UIVertex& u : verts) sum = sum + Color(u.color);
+                color = sum / float(verts.size()) * tint;
+            }
+        }
+        const int size = text->fontSizeUsed();
+        const float sy = m.ScaleY(), sx = m.ScaleX();
+        if (sx <= 0 || sy <= 0) return;
+        const int px = std::clamp(int(std::lround(float(size) * sy)), 1, 400);
+        const FontStyle st = text->fontStyle();
+        const bool bold = st == FontStyle::Bold || st == FontStyle::BoldAndItalic;
+        const bool italic = st == FontStyle::Italic || st == FontStyle::BoldAndItalic;
+        const std::string& file = text->font() ? text->font()->path() : std::string();
+        for (const TextLine& line : text->GetLines()) {
+            if (line.text.empty()) continue;
+            const Texture* e = TextTexture(file, line.text, px, bold, italic, 0, 0);
+            if (!e) continue;
+            const Rect box(line.x, line.top - float(e->height) / sy, float(e->width) / sx, float(e->height) / sy);
+            if (OffScreen(box, m)) continue;
+            DrawQuad(e, Rect(0, 0, float(e->width), float(e->height)), box, m, color);
+        }
+        return;
+    }
+    if (auto* raw = dynamic_cast<RawImage*>(g)) {
+        const SpritePtr& picture = raw->texture();
+        Sprite part;
+        if (picture) {
+            part = *picture;
+            const Rect uv = raw->uvRect();
+            part.rect = Rect(picture->rect.x + uv.x * picture->rect.width,
+                             picture->rect.y + (1 - uv.y - uv.height) * picture->rect.height, uv.width * picture->rect.width,
+                             uv.height * picture->rect.height);
+        }
+        SpriteDraw d;
+        d.sprite = picture ? &part : nullptr;
+        d.local = local;
+        d.toScreen = m;
+        d.color = color;
+        DrawSprite(d);
+        return;
+    }
+    DrawMesh(*g, nullptr, nullptr, m, tint);
+}
+
+void SdlRenderer::DrawCanvas(Canvas& canvas) {
+    std::vector<std::array<Vector3, 4>> holes;
+    for (const CanvasGraphic& cg : canvas.ResolveGraphics()) {
+        Rect clip;
+        const bool clipped = cg.clipped && ScreenRectOfWorld(canvas, cg.clip, clip);
+        holes.clear();
+        cg.graphic->GetHoles(holes);
+        if (holes.empty()) {
+            SetClip(clipped ? &clip : nullptr);
+            DrawGraphic(canvas, cg);
+            continue;
+        }
+        // A mask with holes: draw it only around them (the hole shows what lies under it).
+        std::vector<Rect> holeRects;
+        for (const auto& h : holes) {
+            float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+            for (const Vector3& corner : h) {
+                const Vector2 p = canvas.WorldToScreenPoint(corner);
+                x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+            }
+            holeRects.push_back(Rect::MinMaxRect(x0, y0, x1, y1));
+        }
+        const Rect everything = Rect::MinMaxRect(-1e6f, -1e6f, 1e6f, 1e6f);
+        for (const Rect& part : Subtract(clipped ? clip : everything, holeRects)) {
+            if (part.width <= 0 || part.height <= 0) continue;
+            SetClip(&part);
+            DrawGraphic(canvas, cg);
+        }
+    }
+    SetClip(nullptr);
 }
 
 // ---------------------------------------------------------------- the frame
@@ -765,7 +986,6 @@ void SdlRenderer::DrawItem(const engine::DrawItem& item) {
             d.toScreen = WorldToOutput(sr->transform(), item.camera) *
                          Affine2D::Scale(sr->flipX ? -1.0f : 1.0f, sr->flipY ? -1.0f : 1.0f);
             d.color = sr->color;
-            d.color.a *= item.alpha;
             d.mode = sr->drawMode == SpriteDrawMode::Sliced ? ImageDrawMode::Sliced
                      : sr->drawMode == SpriteDrawMode::Tiled ? ImageDrawMode::Tiled
                                                              : ImageDrawMode::Simple;
@@ -783,36 +1003,31 @@ void SdlRenderer::DrawItem(const engine::DrawItem& item) {
                 d.sprite = fallback.get();
             }
             std::string label = d.sprite->name;
-            if (!sk->AnimationName().empty()) label += "\n" + sk->AnimationName();
+            const std::string animation = sk->AnimationName();
+            if (!animation.empty()) {
+                label += '\n';
+                label += animation;
+            }
             d.label = label;
             d.local = sk->LocalRect();
             d.toScreen = WorldToOutput(sk->transform(), item.camera);
             d.color = sk->color;
-            d.color.a *= item.alpha;
             DrawSprite(d);
             break;
         }
-        case DrawKind::Graphic: break;
+        case DrawKind::Canvas: DrawCanvas(*static_cast<Canvas*>(item.component)); break;
     }
 }
 
 void SdlRenderer::RenderFrame() {
     ++frame_;
+    // The UI's own Draw hook may come after this one: lay the canvases out now (a second call is free).
+    if (UISystem::Get() && !UISystem::Get()->canvases.empty()) Canvas::ForceUpdateCanvases();
     Camera* view = nullptr;
     DrawList::Collect(items_, &view);
     SetClip(nullptr);
     Clear(view ? view->backgroundColor : Color::black());
-    bool clipping = false;
-    Rect clip;
-    for (const engine::DrawItem& item : items_) {
-        if (item.clipped != clipping || (item.clipped && !(item.clip == clip))) {
-            clipping = item.clipped;
-            clip = item.clip;
-            SetClip(clipping ? &clip : nullptr);
-        }
-        DrawItem(item);
-    }
-    if (clipping) SetClip(nullptr);
+    for (const engine::DrawItem& item : items_) DrawItem(item);
     EvictTexts();
     ++framesRendered_;
 }

@@ -17,6 +17,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/UITypes.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -55,16 +56,14 @@ struct SpriteDraw {
     float fillAmount = 1;
     bool fillClockwise = true;
     bool preserveAspect = false;
+    bool fillCenter = true;  // sliced: draw the middle piece
     std::string_view label;  // placeholder text; empty: the sprite's name
-};
-
-enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight
 };
 
 /// One text to draw inside a local rectangle.
 struct TextDraw {
     std::string_view text;
+    std::string_view fontFile;  // empty: DejaVu Sans
     int fontSize = 14;  // in local units
     bool bold = false;
     bool italic = false;
@@ -115,8 +114,8 @@ public:
     /// Engine screen point (origin bottom-left) → output pixel.
     Vector2 ScreenToOutput(Vector2 screen) const;
 
-    /// Fonts: DejaVu Sans from the system, or this file.
-    static void SetFontFile(std::string regular, std::string bold = {});
+    /// The font of placeholders and of texts without their own: DejaVu Sans from the system, or this file.
+    static void SetFontFile(std::string file);
     /// Size in pixels of a text as DrawText would render it at that pixel size (no wrapping).
     Vector2 MeasureText(std::string_view text, int pixelSize, bool bold = false);
 
@@ -138,9 +137,14 @@ private:
 
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
     const Texture* TextureOf(const Sprite& sprite);
-    TTF_Font* Font(int pixelSize, bool bold);
-    const Texture* TextTexture(const std::string& text, int pixelSize, bool bold, bool italic, int wrapPixels,
-                                 int align);
+    TTF_Font* Font(std::string_view file, int pixelSize);
+    const Texture* TextTexture(std::string_view fontFile, const std::string& text, int pixelSize, bool bold, bool italic,
+                               int wrapPixels, int align);
+    void DrawCanvas(class Canvas& canvas);
+    void DrawGraphic(class Canvas& canvas, const struct CanvasGraphic& cg);
+    void DrawMesh(class Graphic& graphic, const Texture* tex, const Sprite* sprite, const Affine2D& m, Color tint);
+    Affine2D CanvasToOutput(const class Transform* transform, const class Canvas& canvas) const;
+    bool ScreenRectOfWorld(const class Canvas& canvas, const Rect& world, Rect& screen) const;
     void DrawItem(const engine::DrawItem& item);
     const Texture* PlaceholderTexture(std::string_view name, std::string_view label, int width, int height);
     SDL_Texture* Mirrored(const Texture& tex, int which);
@@ -159,7 +163,7 @@ private:
     SDL_Surface* surface_ = nullptr;  // set when this renderer owns an offscreen target
     bool ownsRenderer_ = false;
     std::unordered_map<std::string, Texture> textures_;
-    std::unordered_map<int, TTF_Font*> fonts_;  // key: pixel size * 2 + bold
+    std::unordered_map<std::string, TTF_Font*> fonts_;  // key: file, pixel size
     std::unordered_map<std::string, Texture> texts_;
     std::unordered_map<std::string, Texture> placeholders_;
     bool software_ = false;

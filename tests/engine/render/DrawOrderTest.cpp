@@ -9,6 +9,8 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/twod/Camera.h"
 #include "engine/twod/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 using namespace engine;
 
@@ -109,6 +111,39 @@ TEST_F(DrawOrderTest, SkeletonSortsByItsMeshRenderer) {
     EXPECT_EQ(Drawn(), (Names{"avatar", "floor", "plate"}));
     mesh->SetEnabled(false);
     EXPECT_EQ(Drawn(), (Names{"floor", "plate"}));
+}
+
+TEST_F(DrawOrderTest, CanvasesSortWithSpritesByCameraLayerAndOrder) {
+    auto canvas = [](const char* name, const char* layer, int order, Camera* camera, Transform* parent = nullptr) {
+        GameObject* go = GameObject::CreateWithTransform(name, std::make_unique<RectTransform>(), parent);
+        auto* c = go->AddComponent<Canvas>();
+        c->SetRenderMode(camera ? RenderMode::ScreenSpaceCamera : RenderMode::ScreenSpaceOverlay);
+        c->SetWorldCamera(camera);
+        c->SetSortingLayerName(layer);
+        c->SetSortingOrder(order);
+        return c;
+    };
+    Camera* main = Camera::main();
+    GameObject* uiCamObject = GameObject::Create("UICamera");
+    auto* uiCamera = uiCamObject->AddComponent<Camera>();
+    uiCamera->depth = 1;
+
+    canvas("overlay", "Default", -100, nullptr);
+    canvas("hud", "UI", 0, main);
+    Sprite("topSprite", "TopWindow", 0);
+    Sprite("stage", "Default", 50);
+    Canvas* window = canvas("window", "UI", 5, main);
+    Canvas* nested = canvas("nested", "Default", -50, main, window->transform());
+    canvas("guide", "Default", 0, uiCamera);  // drawn after everything the main camera draws
+    // A nested canvas without override sorting draws inside its parent's item.
+    EXPECT_EQ(Drawn(), (Names{"stage", "hud", "window", "topSprite", "guide", "overlay"}));
+    nested->SetOverrideSorting(true);
+    EXPECT_EQ(Drawn(), (Names{"nested", "stage", "hud", "window", "topSprite", "guide", "overlay"}));
+    // A disabled canvas hides its own graphics; the nested one then stands alone.
+    window->SetEnabled(false);
+    EXPECT_EQ(Drawn(), (Names{"nested", "stage", "hud", "topSprite", "guide", "overlay"}));
+    window->gameObject()->SetActive(false);
+    EXPECT_EQ(Drawn(), (Names{"stage", "hud", "topSprite", "guide", "overlay"}));
 }
 
 TEST_F(DrawOrderTest, NothingWorldIsDrawnWithoutACamera) {

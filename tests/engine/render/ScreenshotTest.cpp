@@ -9,6 +9,7 @@
 
 #include "RenderTestSupport.h"
 #include "engine/Engine.h"
+#include "engine/Template.h"
 #include "engine/Time.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/twod/Camera.h"
@@ -26,6 +27,27 @@ Color32 PixelOf(SDL_Surface* s, int x, int y) {
 bool Near(Color32 a, Color32 b, int tolerance = 3) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
+
+// An overlay canvas (its units are screen pixels, origin bottom-left) with a picture, a text and an
+// icon whose picture is missing.
+const char* const kPanel = R"({
+  "name": "SamplePanel",
+  "components": [ {"type": "RectTransform"}, {"type": "Canvas", "renderMode": "ScreenSpaceOverlay"} ],
+  "children": [
+    { "name": "Picture",
+      "components": [ {"type": "RectTransform", "anchorMin": {"x": 0, "y": 0}, "anchorMax": {"x": 0, "y": 0},
+                       "pivot": {"x": 0, "y": 0}, "anchoredPosition": {"x": 20, "y": 200}, "sizeDelta": {"x": 60, "y": 40}},
+                      {"type": "Image", "sprite": "Art/red"} ] },
+    { "name": "Icon",
+      "components": [ {"type": "RectTransform", "anchorMin": {"x": 0, "y": 0}, "anchorMax": {"x": 0, "y": 0},
+                       "pivot": {"x": 0, "y": 0}, "anchoredPosition": {"x": 30, "y": 100}, "sizeDelta": {"x": 60, "y": 60}},
+                      {"type": "Image", "sprite": "UI/Icons/heart"} ] },
+    { "name": "Label",
+      "components": [ {"type": "RectTransform", "anchorMin": {"x": 0, "y": 0}, "anchorMax": {"x": 0, "y": 0},
+                       "pivot": {"x": 0, "y": 0}, "anchoredPosition": {"x": 10, "y": 40}, "sizeDelta": {"x": 120, "y": 40}},
+                      {"type": "Text", "text": "Kettlemoor 42", "fontSize": 20, "color": {"r": 1, "g": 1, "b": 1, "a": 1}} ] }
+  ]
+})";
 
 TEST(ScreenshotTest, FrameShowsPictureTextAndPlaceholder) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -73,16 +95,11 @@ TEST(ScreenshotTest, FrameShowsPictureTextAndPlaceholder) {
     ASSERT_TRUE(crate->sprite->placeholder);
     crate->transform()->SetPosition({60, -100, 0});  // covers pixels x 145..245, y 290..390
 
+    assets.Text("UI/Panel/SamplePanel.json", kPanel);
+    ASSERT_TRUE(Instantiate(Template::Load("UI/Panel/SamplePanel")));
+
     engine.Tick(1.0f / 60);
     EXPECT_EQ(window->renderer().framesRendered(), 1);
-    // A text over the lower left, drawn on the same frame.
-    TextDraw text;
-    text.text = "Kettlemoor 42";
-    text.fontSize = 20;
-    text.local = Rect(10, 400, 120, 40);  // output pixels: y runs down here
-    text.toScreen = Affine2D{1, 0, 0, -1, 0, 840};
-    text.color = Color::white();
-    window->renderer().DrawText(text);
 
     const auto file = assets.root() / "shot.png";
     ASSERT_TRUE(window->renderer().SaveScreenshot(file.string()));
@@ -104,6 +121,12 @@ TEST(ScreenshotTest, FrameShowsPictureTextAndPlaceholder) {
     // x mirrored then turned 180°: the same as mirroring y only, so red stays on the left.
     EXPECT_TRUE(Near(PixelOf(shot, 190, 100), Color32(230, 20, 20)));
     EXPECT_TRUE(Near(PixelOf(shot, 210, 100), Color32(20, 20, 230)));
+
+    // The canvas: picture at x 20..80, output y 240..280; the icon's placeholder at x 30..90, y 320..380.
+    EXPECT_TRUE(Near(PixelOf(shot, 22, 242), Color32(230, 20, 20)));
+    EXPECT_TRUE(Near(PixelOf(shot, 78, 278), Color32(230, 20, 20)));
+    EXPECT_TRUE(Near(PixelOf(shot, 50, 285), background));
+    EXPECT_TRUE(Near(PixelOf(shot, 36, 326), Color32(PlaceholderColor("heart"))));
 
     const Color32 crateColour(PlaceholderColor("missing_crate"));
     EXPECT_TRUE(Near(PixelOf(shot, 156, 380), crateColour)) << PixelOf(shot, 156, 380);
