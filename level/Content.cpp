@@ -1,0 +1,5 @@
+#include "level/Content.h"
+
+#include "engine/TypeRegistry.h"
+
+KM_REGISTER_COMPONENT(Content, MonoBase)

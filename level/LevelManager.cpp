@@ -1,0 +1,3 @@
+#include "level/LevelManager.h"
+
+KM_REGISTER_COMPONENT(LevelManager, engine::MonoBehaviour)

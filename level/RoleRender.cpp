@@ -1,0 +1,5 @@
+#include "level/RoleRender.h"
+
+#include "engine/TypeRegistry.h"
+
+KM_REGISTER_COMPONENT(RoleRender, MonoBase)

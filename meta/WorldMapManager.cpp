@@ -1,0 +1,3 @@
+#include "meta/WorldMapManager.h"
+
+KM_REGISTER_COMPONENT(WorldMapManager, engine::MonoBehaviour)
