@@ -4,5 +4,5 @@
 
 /// A cooking station of the running level, on the station's template object.
 class Content : public MonoBase {
-  KM_COMPONENT(Content)
+    KM_COMPONENT(Content)
 };

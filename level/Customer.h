@@ -3,6 +3,6 @@
 /// One customer of the running level (its patience, order and look come with level play).
 class Customer {
 public:
-  Customer() = default;
-  virtual ~Customer() = default;
+    Customer() = default;
+    virtual ~Customer() = default;
 };

@@ -4,5 +4,5 @@
 
 /// A character's renderer behaviour on a pooled character object.
 class RoleRender : public MonoBase {
-  KM_COMPONENT(RoleRender)
+    KM_COMPONENT(RoleRender)
 };

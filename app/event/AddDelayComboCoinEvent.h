@@ -7,8 +7,8 @@ namespace Kettlemoor {
 /// The held-back combo coins are to be added.
 class AddDelayComboCoinEvent : public EventSubject<AddDelayComboCoinEvent> {
 public:
-  AddDelayComboCoinEvent() = default;
-  AddDelayComboCoinEvent& Data() { return *this; }
+    AddDelayComboCoinEvent() = default;
+    AddDelayComboCoinEvent& Data() { return *this; }
 };
 
 }  // namespace Kettlemoor

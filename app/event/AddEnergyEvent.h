@@ -7,13 +7,13 @@ namespace Kettlemoor {
 /// Asks the energy service to add points.
 class AddEnergyEvent : public EventSubject<AddEnergyEvent> {
 public:
-  int Energy = 0;
+    int Energy = 0;
 
-  AddEnergyEvent() = default;
-  AddEnergyEvent& Data(int energy) {
-    Energy = energy;
-    return *this;
-  }
+    AddEnergyEvent() = default;
+    AddEnergyEvent& Data(int energy) {
+        Energy = energy;
+        return *this;
+    }
 };
 
 }  // namespace Kettlemoor

@@ -10,18 +10,18 @@ namespace Kettlemoor {
 /// A customer ordered or began to leave.
 class CustomerEvent : public EventSubject<CustomerEvent> {
 public:
-  enum class CustomerState : int { Enter = 0, Order = 1, Leave = 2 };
+    enum class CustomerState : int { Enter = 0, Order = 1, Leave = 2 };
 
-  /// Valid while the event is delivered; listeners that keep it must not outlive the customer.
-  Customer* CustomerAgent = nullptr;
-  CustomerState State{};
+    /// Valid while the event is delivered; listeners that keep it must not outlive the customer.
+    Customer* CustomerAgent = nullptr;
+    CustomerState State{};
 
-  CustomerEvent() = default;
-  CustomerEvent& Data(Customer* customer, CustomerState state) {
-    CustomerAgent = customer;
-    State = state;
-    return *this;
-  }
+    CustomerEvent() = default;
+    CustomerEvent& Data(Customer* customer, CustomerState state) {
+        CustomerAgent = customer;
+        State = state;
+        return *this;
+    }
 };
 
 }  // namespace Kettlemoor

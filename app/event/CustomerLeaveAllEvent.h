@@ -7,8 +7,8 @@ namespace Kettlemoor {
 /// Every customer of a count-limit level has left.
 class CustomerLeaveAllEvent : public EventSubject<CustomerLeaveAllEvent> {
 public:
-  CustomerLeaveAllEvent() = default;
-  CustomerLeaveAllEvent& Data() { return *this; }
+    CustomerLeaveAllEvent() = default;
+    CustomerLeaveAllEvent& Data() { return *this; }
 };
 
 }  // namespace Kettlemoor

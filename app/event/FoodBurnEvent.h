@@ -10,15 +10,15 @@ namespace Kettlemoor {
 /// Food burnt on a station.
 class FoodBurnEvent : public EventSubject<FoodBurnEvent> {
 public:
-  Content* ContentAgent = nullptr;
-  int FoodId = 0;
+    Content* ContentAgent = nullptr;
+    int FoodId = 0;
 
-  FoodBurnEvent() = default;
-  FoodBurnEvent& Data(Content* content, int foodId) {
-    ContentAgent = content;
-    FoodId = foodId;
-    return *this;
-  }
+    FoodBurnEvent() = default;
+    FoodBurnEvent& Data(Content* content, int foodId) {
+        ContentAgent = content;
+        FoodId = foodId;
+        return *this;
+    }
 };
 
 }  // namespace Kettlemoor

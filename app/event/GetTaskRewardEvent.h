@@ -8,13 +8,13 @@ namespace Kettlemoor {
 /// A task's reward was claimed.
 class GetTaskRewardEvent : public EventSubject<GetTaskRewardEvent> {
 public:
-  const TaskData* TaskDataAgent = nullptr;
+    const TaskData* TaskDataAgent = nullptr;
 
-  GetTaskRewardEvent() = default;
-  GetTaskRewardEvent& Data(const TaskData* data) {
-    TaskDataAgent = data;
-    return *this;
-  }
+    GetTaskRewardEvent() = default;
+    GetTaskRewardEvent& Data(const TaskData* data) {
+        TaskDataAgent = data;
+        return *this;
+    }
 };
 
 }  // namespace Kettlemoor

@@ -7,8 +7,8 @@ namespace Kettlemoor {
 /// The next-world button was clicked.
 class GuideClickGoNextWorldEvent : public EventSubject<GuideClickGoNextWorldEvent> {
 public:
-  GuideClickGoNextWorldEvent() = default;
-  GuideClickGoNextWorldEvent& Data() { return *this; }
+    GuideClickGoNextWorldEvent() = default;
+    GuideClickGoNextWorldEvent& Data() { return *this; }
 };
 
 }  // namespace Kettlemoor

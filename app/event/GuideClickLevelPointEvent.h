@@ -7,13 +7,13 @@ namespace Kettlemoor {
 /// A level point of the map was clicked.
 class GuideClickLevelPointEvent : public EventSubject<GuideClickLevelPointEvent> {
 public:
-  int Level = 0;
+    int Level = 0;
 
-  GuideClickLevelPointEvent() = default;
-  GuideClickLevelPointEvent& Data(int level) {
-    Level = level;
-    return *this;
-  }
+    GuideClickLevelPointEvent() = default;
+    GuideClickLevelPointEvent& Data(int level) {
+        Level = level;
+        return *this;
+    }
 };
 
 }  // namespace Kettlemoor

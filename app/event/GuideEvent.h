@@ -8,13 +8,13 @@ namespace Kettlemoor {
 /// An action that may finish a guide step.
 class GuideEvent : public EventSubject<GuideEvent> {
 public:
-  GuideFinishConditionEnum FinishCondition{};
+    GuideFinishConditionEnum FinishCondition{};
 
-  GuideEvent() = default;
-  GuideEvent& Data(GuideFinishConditionEnum condition) {
-    FinishCondition = condition;
-    return *this;
-  }
+    GuideEvent() = default;
+    GuideEvent& Data(GuideFinishConditionEnum condition) {
+        FinishCondition = condition;
+        return *this;
+    }
 };
 
 }  // namespace Kettlemoor

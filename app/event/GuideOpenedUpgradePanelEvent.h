@@ -7,13 +7,13 @@ namespace Kettlemoor {
 /// A stage's upgrade window was shown.
 class GuideOpenedUpgradePanelEvent : public EventSubject<GuideOpenedUpgradePanelEvent> {
 public:
-  int StageId = 0;
+    int StageId = 0;
 
-  GuideOpenedUpgradePanelEvent() = default;
-  GuideOpenedUpgradePanelEvent& Data(int stageId) {
-    StageId = stageId;
-    return *this;
-  }
+    GuideOpenedUpgradePanelEvent() = default;
+    GuideOpenedUpgradePanelEvent& Data(int stageId) {
+        StageId = stageId;
+        return *this;
+    }
 };
 
 }  // namespace Kettlemoor

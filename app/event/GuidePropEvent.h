@@ -10,13 +10,13 @@ namespace Kettlemoor {
 /// A pre-level prop was clicked.
 class GuidePropEvent : public EventSubject<GuidePropEvent> {
 public:
-  LevelExternalPropEnum PropType{};
+    LevelExternalPropEnum PropType{};
 
-  GuidePropEvent() = default;
-  GuidePropEvent& Data(LevelExternalPropEnum propType) {
-    PropType = propType;
-    return *this;
-  }
+    GuidePropEvent() = default;
+    GuidePropEvent& Data(LevelExternalPropEnum propType) {
+        PropType = propType;
+        return *this;
+    }
 };
 
 }  // namespace Kettlemoor

@@ -7,15 +7,15 @@ namespace Kettlemoor {
 /// A station was emptied into the bin.
 class GuideThrowRubbishEvent : public EventSubject<GuideThrowRubbishEvent> {
 public:
-  int ContentId = 0;
-  int FoodId = 0;
+    int ContentId = 0;
+    int FoodId = 0;
 
-  GuideThrowRubbishEvent() = default;
-  GuideThrowRubbishEvent& Data(int contentId, int foodId) {
-    ContentId = contentId;
-    FoodId = foodId;
-    return *this;
-  }
+    GuideThrowRubbishEvent() = default;
+    GuideThrowRubbishEvent& Data(int contentId, int foodId) {
+        ContentId = contentId;
+        FoodId = foodId;
+        return *this;
+    }
 };
 
 }  // namespace Kettlemoor

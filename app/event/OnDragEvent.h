@@ -1,21 +1,20 @@
 #pragma once
 
-#include "framework/event/EventSubject.h"
-
 #include "engine/input/GestureRecognizer.h"
+#include "framework/event/EventSubject.h"
 
 namespace Kettlemoor {
 
 /// A drag step.
 class OnDragEvent : public EventSubject<OnDragEvent> {
 public:
-  engine::Gesture Gesture;
+    engine::Gesture Gesture;
 
-  OnDragEvent() = default;
-  OnDragEvent& Data(const engine::Gesture& gesture) {
-    Gesture = gesture;
-    return *this;
-  }
+    OnDragEvent() = default;
+    OnDragEvent& Data(const engine::Gesture& gesture) {
+        Gesture = gesture;
+        return *this;
+    }
 };
 
 }  // namespace Kettlemoor

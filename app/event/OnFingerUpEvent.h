@@ -1,21 +1,20 @@
 #pragma once
 
-#include "framework/event/EventSubject.h"
-
 #include "engine/input/GestureRecognizer.h"
+#include "framework/event/EventSubject.h"
 
 namespace Kettlemoor {
 
 /// A finger left the screen.
 class OnFingerUpEvent : public EventSubject<OnFingerUpEvent> {
 public:
-  engine::Gesture Gesture;
+    engine::Gesture Gesture;
 
-  OnFingerUpEvent() = default;
-  OnFingerUpEvent& Data(const engine::Gesture& gesture) {
-    Gesture = gesture;
-    return *this;
-  }
+    OnFingerUpEvent() = default;
+    OnFingerUpEvent& Data(const engine::Gesture& gesture) {
+        Gesture = gesture;
+        return *this;
+    }
 };
 
 }  // namespace Kettlemoor

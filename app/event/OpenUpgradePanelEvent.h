@@ -7,13 +7,13 @@ namespace Kettlemoor {
 /// Opens a stage's upgrades.
 class OpenUpgradePanelEvent : public EventSubject<OpenUpgradePanelEvent> {
 public:
-  int StageId = 0;
+    int StageId = 0;
 
-  OpenUpgradePanelEvent() = default;
-  OpenUpgradePanelEvent& Data(int stageId) {
-    StageId = stageId;
-    return *this;
-  }
+    OpenUpgradePanelEvent() = default;
+    OpenUpgradePanelEvent& Data(int stageId) {
+        StageId = stageId;
+        return *this;
+    }
 };
 
 }  // namespace Kettlemoor

@@ -7,8 +7,8 @@ namespace Kettlemoor {
 /// The cake's full patience ran out.
 class PropFullPatientTimeOutEvent : public EventSubject<PropFullPatientTimeOutEvent> {
 public:
-  PropFullPatientTimeOutEvent() = default;
-  PropFullPatientTimeOutEvent& Data() { return *this; }
+    PropFullPatientTimeOutEvent() = default;
+    PropFullPatientTimeOutEvent& Data() { return *this; }
 };
 
 }  // namespace Kettlemoor

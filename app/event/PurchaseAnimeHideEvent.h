@@ -7,8 +7,8 @@ namespace Kettlemoor {
 /// The hide animation of the shop buy dialog ended.
 class PurchaseAnimeHideEvent : public EventSubject<PurchaseAnimeHideEvent> {
 public:
-  PurchaseAnimeHideEvent() = default;
-  PurchaseAnimeHideEvent& Data() { return *this; }
+    PurchaseAnimeHideEvent() = default;
+    PurchaseAnimeHideEvent& Data() { return *this; }
 };
 
 }  // namespace Kettlemoor

@@ -7,8 +7,8 @@ namespace Kettlemoor {
 /// Asks the energy service to refill.
 class RecoveryAllEnergyEvent : public EventSubject<RecoveryAllEnergyEvent> {
 public:
-  RecoveryAllEnergyEvent() = default;
-  RecoveryAllEnergyEvent& Data() { return *this; }
+    RecoveryAllEnergyEvent() = default;
+    RecoveryAllEnergyEvent& Data() { return *this; }
 };
 
 }  // namespace Kettlemoor

@@ -8,15 +8,15 @@ namespace Kettlemoor {
 /// A menu entry's red dot shows or hides.
 class RedPointEvent : public EventSubject<RedPointEvent> {
 public:
-  RedPointEnum RedPointType{};
-  bool IsShowRedPoint = false;
+    RedPointEnum RedPointType{};
+    bool IsShowRedPoint = false;
 
-  RedPointEvent() = default;
-  RedPointEvent& Data(RedPointEnum redPointType, bool isShowRedPoint) {
-    RedPointType = redPointType;
-    IsShowRedPoint = isShowRedPoint;
-    return *this;
-  }
+    RedPointEvent() = default;
+    RedPointEvent& Data(RedPointEnum redPointType, bool isShowRedPoint) {
+        RedPointType = redPointType;
+        IsShowRedPoint = isShowRedPoint;
+        return *this;
+    }
 };
 
 }  // namespace Kettlemoor

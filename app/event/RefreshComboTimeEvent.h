@@ -7,13 +7,13 @@ namespace Kettlemoor {
 /// The running combo time.
 class RefreshComboTimeEvent : public EventSubject<RefreshComboTimeEvent> {
 public:
-  float ComboTime = 0.0f;
+    float ComboTime = 0.0f;
 
-  RefreshComboTimeEvent() = default;
-  RefreshComboTimeEvent& Data(float comboTime) {
-    ComboTime = comboTime;
-    return *this;
-  }
+    RefreshComboTimeEvent() = default;
+    RefreshComboTimeEvent& Data(float comboTime) {
+        ComboTime = comboTime;
+        return *this;
+    }
 };
 
 }  // namespace Kettlemoor

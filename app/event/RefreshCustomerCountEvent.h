@@ -7,13 +7,13 @@ namespace Kettlemoor {
 /// Customers still to come in a count-limit level.
 class RefreshCustomerCountEvent : public EventSubject<RefreshCustomerCountEvent> {
 public:
-  int RemainCustomerCount = 0;
+    int RemainCustomerCount = 0;
 
-  RefreshCustomerCountEvent() = default;
-  RefreshCustomerCountEvent& Data(int remainCustomerCount) {
-    RemainCustomerCount = remainCustomerCount;
-    return *this;
-  }
+    RefreshCustomerCountEvent() = default;
+    RefreshCustomerCountEvent& Data(int remainCustomerCount) {
+        RemainCustomerCount = remainCustomerCount;
+        return *this;
+    }
 };
 
 }  // namespace Kettlemoor

@@ -7,8 +7,8 @@ namespace Kettlemoor {
 /// Asks the energy service to re-read its state.
 class RefreshEnergySystemEvent : public EventSubject<RefreshEnergySystemEvent> {
 public:
-  RefreshEnergySystemEvent() = default;
-  RefreshEnergySystemEvent& Data() { return *this; }
+    RefreshEnergySystemEvent() = default;
+    RefreshEnergySystemEvent& Data() { return *this; }
 };
 
 }  // namespace Kettlemoor

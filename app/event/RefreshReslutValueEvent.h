@@ -7,8 +7,8 @@ namespace Kettlemoor {
 /// The level's goal value changed.
 class RefreshReslutValueEvent : public EventSubject<RefreshReslutValueEvent> {
 public:
-  RefreshReslutValueEvent() = default;
-  RefreshReslutValueEvent& Data() { return *this; }
+    RefreshReslutValueEvent() = default;
+    RefreshReslutValueEvent& Data() { return *this; }
 };
 
 }  // namespace Kettlemoor

@@ -7,8 +7,8 @@ namespace Kettlemoor {
 /// Energy or its count-down changed.
 class ResEnergyChangeEvent : public EventSubject<ResEnergyChangeEvent> {
 public:
-  ResEnergyChangeEvent() = default;
-  ResEnergyChangeEvent& Data() { return *this; }
+    ResEnergyChangeEvent() = default;
+    ResEnergyChangeEvent& Data() { return *this; }
 };
 
 }  // namespace Kettlemoor

@@ -7,8 +7,8 @@ namespace Kettlemoor {
 /// An interstitial advertisement was closed.
 class SSP_InterstitialCloseEvent : public EventSubject<SSP_InterstitialCloseEvent> {
 public:
-  SSP_InterstitialCloseEvent() = default;
-  SSP_InterstitialCloseEvent& Data() { return *this; }
+    SSP_InterstitialCloseEvent() = default;
+    SSP_InterstitialCloseEvent& Data() { return *this; }
 };
 
 }  // namespace Kettlemoor

@@ -7,8 +7,8 @@ namespace Kettlemoor {
 /// The host closed a rewarded advertisement.
 class SSP_RewardAdCloseEvent : public EventSubject<SSP_RewardAdCloseEvent> {
 public:
-  SSP_RewardAdCloseEvent() = default;
-  SSP_RewardAdCloseEvent& Data() { return *this; }
+    SSP_RewardAdCloseEvent() = default;
+    SSP_RewardAdCloseEvent& Data() { return *this; }
 };
 
 }  // namespace Kettlemoor

@@ -8,13 +8,13 @@ namespace Kettlemoor {
 /// A rewarded advertisement failed to show.
 class SSP_RewardAdFailEvent : public EventSubject<SSP_RewardAdFailEvent> {
 public:
-  RewardAdEnum RewardType{};
+    RewardAdEnum RewardType{};
 
-  SSP_RewardAdFailEvent() = default;
-  SSP_RewardAdFailEvent& Data(RewardAdEnum rewardAdEnum) {
-    RewardType = rewardAdEnum;
-    return *this;
-  }
+    SSP_RewardAdFailEvent() = default;
+    SSP_RewardAdFailEvent& Data(RewardAdEnum rewardAdEnum) {
+        RewardType = rewardAdEnum;
+        return *this;
+    }
 };
 
 }  // namespace Kettlemoor

@@ -8,13 +8,13 @@ namespace Kettlemoor {
 /// A rewarded advertisement earned its reward.
 class SSP_RewardAdSuccessEvent : public EventSubject<SSP_RewardAdSuccessEvent> {
 public:
-  RewardAdEnum RewardType{};
+    RewardAdEnum RewardType{};
 
-  SSP_RewardAdSuccessEvent() = default;
-  SSP_RewardAdSuccessEvent& Data(RewardAdEnum rewardAdEnum) {
-    RewardType = rewardAdEnum;
-    return *this;
-  }
+    SSP_RewardAdSuccessEvent() = default;
+    SSP_RewardAdSuccessEvent& Data(RewardAdEnum rewardAdEnum) {
+        RewardType = rewardAdEnum;
+        return *this;
+    }
 };
 
 }  // namespace Kettlemoor

@@ -7,8 +7,8 @@ namespace Kettlemoor {
 /// The stage fitted itself to a new screen size.
 class ScreenResizeEvent : public EventSubject<ScreenResizeEvent> {
 public:
-  ScreenResizeEvent() = default;
-  ScreenResizeEvent& Data() { return *this; }
+    ScreenResizeEvent() = default;
+    ScreenResizeEvent& Data() { return *this; }
 };
 
 }  // namespace Kettlemoor

@@ -10,15 +10,15 @@ namespace Kettlemoor {
 /// Asks the tutorial to start a guide.
 class StartGuideEvent : public EventSubject<StartGuideEvent> {
 public:
-  GuideEnum GuideType{};
-  int GuideId = 0;
+    GuideEnum GuideType{};
+    int GuideId = 0;
 
-  StartGuideEvent() = default;
-  StartGuideEvent& Data(GuideEnum guideType, int guideId) {
-    GuideType = guideType;
-    GuideId = guideId;
-    return *this;
-  }
+    StartGuideEvent() = default;
+    StartGuideEvent& Data(GuideEnum guideType, int guideId) {
+        GuideType = guideType;
+        GuideId = guideId;
+        return *this;
+    }
 };
 
 }  // namespace Kettlemoor

@@ -10,13 +10,13 @@ namespace Kettlemoor {
 /// Selects a main-menu button.
 class TriggerMainMenuBtnEvent : public EventSubject<TriggerMainMenuBtnEvent> {
 public:
-  MainMenuBtnEnum SelectedBtnType{};
+    MainMenuBtnEnum SelectedBtnType{};
 
-  TriggerMainMenuBtnEvent() = default;
-  TriggerMainMenuBtnEvent& Data(MainMenuBtnEnum btnType) {
-    SelectedBtnType = btnType;
-    return *this;
-  }
+    TriggerMainMenuBtnEvent() = default;
+    TriggerMainMenuBtnEvent& Data(MainMenuBtnEnum btnType) {
+        SelectedBtnType = btnType;
+        return *this;
+    }
 };
 
 }  // namespace Kettlemoor

@@ -7,8 +7,8 @@ namespace Kettlemoor {
 /// The hide animation of UIBuyEnergy ended.
 class UIBuyEnergyAnimeHideEvent : public EventSubject<UIBuyEnergyAnimeHideEvent> {
 public:
-  UIBuyEnergyAnimeHideEvent() = default;
-  UIBuyEnergyAnimeHideEvent& Data() { return *this; }
+    UIBuyEnergyAnimeHideEvent() = default;
+    UIBuyEnergyAnimeHideEvent& Data() { return *this; }
 };
 
 }  // namespace Kettlemoor

@@ -7,8 +7,8 @@ namespace Kettlemoor {
 /// The show animation of UIBuyEnergy ended.
 class UIBuyEnergyAnimeShowEvent : public EventSubject<UIBuyEnergyAnimeShowEvent> {
 public:
-  UIBuyEnergyAnimeShowEvent() = default;
-  UIBuyEnergyAnimeShowEvent& Data() { return *this; }
+    UIBuyEnergyAnimeShowEvent() = default;
+    UIBuyEnergyAnimeShowEvent& Data() { return *this; }
 };
 
 }  // namespace Kettlemoor

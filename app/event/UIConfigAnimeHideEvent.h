@@ -7,8 +7,8 @@ namespace Kettlemoor {
 /// The hide animation of UIConfig ended.
 class UIConfigAnimeHideEvent : public EventSubject<UIConfigAnimeHideEvent> {
 public:
-  UIConfigAnimeHideEvent() = default;
-  UIConfigAnimeHideEvent& Data() { return *this; }
+    UIConfigAnimeHideEvent() = default;
+    UIConfigAnimeHideEvent& Data() { return *this; }
 };
 
 }  // namespace Kettlemoor

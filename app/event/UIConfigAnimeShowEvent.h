@@ -7,8 +7,8 @@ namespace Kettlemoor {
 /// The show animation of UIConfig ended.
 class UIConfigAnimeShowEvent : public EventSubject<UIConfigAnimeShowEvent> {
 public:
-  UIConfigAnimeShowEvent() = default;
-  UIConfigAnimeShowEvent& Data() { return *this; }
+    UIConfigAnimeShowEvent() = default;
+    UIConfigAnimeShowEvent& Data() { return *this; }
 };
 
 }  // namespace Kettlemoor

@@ -7,8 +7,8 @@ namespace Kettlemoor {
 /// The hide animation of UICurrencyStore ended.
 class UICurrencyStoreAnimeHideEvent : public EventSubject<UICurrencyStoreAnimeHideEvent> {
 public:
-  UICurrencyStoreAnimeHideEvent() = default;
-  UICurrencyStoreAnimeHideEvent& Data() { return *this; }
+    UICurrencyStoreAnimeHideEvent() = default;
+    UICurrencyStoreAnimeHideEvent& Data() { return *this; }
 };
 
 }  // namespace Kettlemoor

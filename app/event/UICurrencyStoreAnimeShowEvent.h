@@ -7,8 +7,8 @@ namespace Kettlemoor {
 /// The show animation of UICurrencyStore ended.
 class UICurrencyStoreAnimeShowEvent : public EventSubject<UICurrencyStoreAnimeShowEvent> {
 public:
-  UICurrencyStoreAnimeShowEvent() = default;
-  UICurrencyStoreAnimeShowEvent& Data() { return *this; }
+    UICurrencyStoreAnimeShowEvent() = default;
+    UICurrencyStoreAnimeShowEvent& Data() { return *this; }
 };
 
 }  // namespace Kettlemoor

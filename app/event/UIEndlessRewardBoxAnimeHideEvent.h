@@ -7,8 +7,8 @@ namespace Kettlemoor {
 /// The hide animation of UIEndlessRewardBox ended.
 class UIEndlessRewardBoxAnimeHideEvent : public EventSubject<UIEndlessRewardBoxAnimeHideEvent> {
 public:
-  UIEndlessRewardBoxAnimeHideEvent() = default;
-  UIEndlessRewardBoxAnimeHideEvent& Data() { return *this; }
+    UIEndlessRewardBoxAnimeHideEvent() = default;
+    UIEndlessRewardBoxAnimeHideEvent& Data() { return *this; }
 };
 
 }  // namespace Kettlemoor

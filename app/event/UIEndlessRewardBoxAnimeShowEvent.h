@@ -7,8 +7,8 @@ namespace Kettlemoor {
 /// The show animation of UIEndlessRewardBox ended.
 class UIEndlessRewardBoxAnimeShowEvent : public EventSubject<UIEndlessRewardBoxAnimeShowEvent> {
 public:
-  UIEndlessRewardBoxAnimeShowEvent() = default;
-  UIEndlessRewardBoxAnimeShowEvent& Data() { return *this; }
+    UIEndlessRewardBoxAnimeShowEvent() = default;
+    UIEndlessRewardBoxAnimeShowEvent& Data() { return *this; }
 };
 
 }  // namespace Kettlemoor

@@ -7,8 +7,8 @@ namespace Kettlemoor {
 /// The hide animation of UIExtraChance ended.
 class UIExtraChanceAnimeHideEvent : public EventSubject<UIExtraChanceAnimeHideEvent> {
 public:
-  UIExtraChanceAnimeHideEvent() = default;
-  UIExtraChanceAnimeHideEvent& Data() { return *this; }
+    UIExtraChanceAnimeHideEvent() = default;
+    UIExtraChanceAnimeHideEvent& Data() { return *this; }
 };
 
 }  // namespace Kettlemoor

@@ -7,8 +7,8 @@ namespace Kettlemoor {
 /// The show animation of UIExtraChance ended.
 class UIExtraChanceAnimeShowEvent : public EventSubject<UIExtraChanceAnimeShowEvent> {
 public:
-  UIExtraChanceAnimeShowEvent() = default;
-  UIExtraChanceAnimeShowEvent& Data() { return *this; }
+    UIExtraChanceAnimeShowEvent() = default;
+    UIExtraChanceAnimeShowEvent& Data() { return *this; }
 };
 
 }  // namespace Kettlemoor

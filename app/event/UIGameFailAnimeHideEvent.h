@@ -7,8 +7,8 @@ namespace Kettlemoor {
 /// The hide animation of UIGameFail ended.
 class UIGameFailAnimeHideEvent : public EventSubject<UIGameFailAnimeHideEvent> {
 public:
-  UIGameFailAnimeHideEvent() = default;
-  UIGameFailAnimeHideEvent& Data() { return *this; }
+    UIGameFailAnimeHideEvent() = default;
+    UIGameFailAnimeHideEvent& Data() { return *this; }
 };
 
 }  // namespace Kettlemoor

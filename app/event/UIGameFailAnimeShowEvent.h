@@ -7,8 +7,8 @@ namespace Kettlemoor {
 /// The show animation of UIGameFail ended.
 class UIGameFailAnimeShowEvent : public EventSubject<UIGameFailAnimeShowEvent> {
 public:
-  UIGameFailAnimeShowEvent() = default;
-  UIGameFailAnimeShowEvent& Data() { return *this; }
+    UIGameFailAnimeShowEvent() = default;
+    UIGameFailAnimeShowEvent& Data() { return *this; }
 };
 
 }  // namespace Kettlemoor

@@ -7,8 +7,8 @@ namespace Kettlemoor {
 /// The hide animation of UIGameWin ended.
 class UIGameWinAnimeHideEvent : public EventSubject<UIGameWinAnimeHideEvent> {
 public:
-  UIGameWinAnimeHideEvent() = default;
-  UIGameWinAnimeHideEvent& Data() { return *this; }
+    UIGameWinAnimeHideEvent() = default;
+    UIGameWinAnimeHideEvent& Data() { return *this; }
 };
 
 }  // namespace Kettlemoor

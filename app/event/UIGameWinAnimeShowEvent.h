@@ -7,8 +7,8 @@ namespace Kettlemoor {
 /// The show animation of UIGameWin ended.
 class UIGameWinAnimeShowEvent : public EventSubject<UIGameWinAnimeShowEvent> {
 public:
-  UIGameWinAnimeShowEvent() = default;
-  UIGameWinAnimeShowEvent& Data() { return *this; }
+    UIGameWinAnimeShowEvent() = default;
+    UIGameWinAnimeShowEvent& Data() { return *this; }
 };
 
 }  // namespace Kettlemoor

@@ -7,8 +7,8 @@ namespace Kettlemoor {
 /// The hide animation of UIGetReward ended.
 class UIGetRewardAnimeHideEvent : public EventSubject<UIGetRewardAnimeHideEvent> {
 public:
-  UIGetRewardAnimeHideEvent() = default;
-  UIGetRewardAnimeHideEvent& Data() { return *this; }
+    UIGetRewardAnimeHideEvent() = default;
+    UIGetRewardAnimeHideEvent& Data() { return *this; }
 };
 
 }  // namespace Kettlemoor

@@ -7,8 +7,8 @@ namespace Kettlemoor {
 /// The show animation of UIGetReward ended.
 class UIGetRewardAnimeShowEvent : public EventSubject<UIGetRewardAnimeShowEvent> {
 public:
-  UIGetRewardAnimeShowEvent() = default;
-  UIGetRewardAnimeShowEvent& Data() { return *this; }
+    UIGetRewardAnimeShowEvent() = default;
+    UIGetRewardAnimeShowEvent& Data() { return *this; }
 };
 
 }  // namespace Kettlemoor

@@ -7,8 +7,8 @@ namespace Kettlemoor {
 /// The hide animation of UIGoal ended.
 class UIGoalAnimeHideEvent : public EventSubject<UIGoalAnimeHideEvent> {
 public:
-  UIGoalAnimeHideEvent() = default;
-  UIGoalAnimeHideEvent& Data() { return *this; }
+    UIGoalAnimeHideEvent() = default;
+    UIGoalAnimeHideEvent& Data() { return *this; }
 };
 
 }  // namespace Kettlemoor

@@ -7,8 +7,8 @@ namespace Kettlemoor {
 /// The show animation of UIGoal ended.
 class UIGoalAnimeShowEvent : public EventSubject<UIGoalAnimeShowEvent> {
 public:
-  UIGoalAnimeShowEvent() = default;
-  UIGoalAnimeShowEvent& Data() { return *this; }
+    UIGoalAnimeShowEvent() = default;
+    UIGoalAnimeShowEvent& Data() { return *this; }
 };
 
 }  // namespace Kettlemoor

@@ -7,8 +7,8 @@ namespace Kettlemoor {
 /// The hide animation of UIGoalEnd ended.
 class UIGoalEndAnimeHideEvent : public EventSubject<UIGoalEndAnimeHideEvent> {
 public:
-  UIGoalEndAnimeHideEvent() = default;
-  UIGoalEndAnimeHideEvent& Data() { return *this; }
+    UIGoalEndAnimeHideEvent() = default;
+    UIGoalEndAnimeHideEvent& Data() { return *this; }
 };
 
 }  // namespace Kettlemoor

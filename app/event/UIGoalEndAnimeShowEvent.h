@@ -7,8 +7,8 @@ namespace Kettlemoor {
 /// The show animation of UIGoalEnd ended.
 class UIGoalEndAnimeShowEvent : public EventSubject<UIGoalEndAnimeShowEvent> {
 public:
-  UIGoalEndAnimeShowEvent() = default;
-  UIGoalEndAnimeShowEvent& Data() { return *this; }
+    UIGoalEndAnimeShowEvent() = default;
+    UIGoalEndAnimeShowEvent& Data() { return *this; }
 };
 
 }  // namespace Kettlemoor

@@ -7,8 +7,8 @@ namespace Kettlemoor {
 /// The hide animation of UILevelSelected ended.
 class UILevelSelectedAnimeHideEvent : public EventSubject<UILevelSelectedAnimeHideEvent> {
 public:
-  UILevelSelectedAnimeHideEvent() = default;
-  UILevelSelectedAnimeHideEvent& Data() { return *this; }
+    UILevelSelectedAnimeHideEvent() = default;
+    UILevelSelectedAnimeHideEvent& Data() { return *this; }
 };
 
 }  // namespace Kettlemoor

@@ -7,8 +7,8 @@ namespace Kettlemoor {
 /// The show animation of UILevelSelected ended.
 class UILevelSelectedAnimeShowEvent : public EventSubject<UILevelSelectedAnimeShowEvent> {
 public:
-  UILevelSelectedAnimeShowEvent() = default;
-  UILevelSelectedAnimeShowEvent& Data() { return *this; }
+    UILevelSelectedAnimeShowEvent() = default;
+    UILevelSelectedAnimeShowEvent& Data() { return *this; }
 };
 
 }  // namespace Kettlemoor

@@ -7,8 +7,8 @@ namespace Kettlemoor {
 /// The hide animation of UILevelUp ended.
 class UILevelUpAnimeHideEvent : public EventSubject<UILevelUpAnimeHideEvent> {
 public:
-  UILevelUpAnimeHideEvent() = default;
-  UILevelUpAnimeHideEvent& Data() { return *this; }
+    UILevelUpAnimeHideEvent() = default;
+    UILevelUpAnimeHideEvent& Data() { return *this; }
 };
 
 }  // namespace Kettlemoor

@@ -7,8 +7,8 @@ namespace Kettlemoor {
 /// The show animation of UILevelUp ended.
 class UILevelUpAnimeShowEvent : public EventSubject<UILevelUpAnimeShowEvent> {
 public:
-  UILevelUpAnimeShowEvent() = default;
-  UILevelUpAnimeShowEvent& Data() { return *this; }
+    UILevelUpAnimeShowEvent() = default;
+    UILevelUpAnimeShowEvent& Data() { return *this; }
 };
 
 }  // namespace Kettlemoor

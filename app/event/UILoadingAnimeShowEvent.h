@@ -7,8 +7,8 @@ namespace Kettlemoor {
 /// The show animation of UILoading ended.
 class UILoadingAnimeShowEvent : public EventSubject<UILoadingAnimeShowEvent> {
 public:
-  UILoadingAnimeShowEvent() = default;
-  UILoadingAnimeShowEvent& Data() { return *this; }
+    UILoadingAnimeShowEvent() = default;
+    UILoadingAnimeShowEvent& Data() { return *this; }
 };
 
 }  // namespace Kettlemoor

@@ -7,8 +7,8 @@ namespace Kettlemoor {
 /// The hide animation of UIOnlineReward ended.
 class UIOnlineRewardAnimeHideEvent : public EventSubject<UIOnlineRewardAnimeHideEvent> {
 public:
-  UIOnlineRewardAnimeHideEvent() = default;
-  UIOnlineRewardAnimeHideEvent& Data() { return *this; }
+    UIOnlineRewardAnimeHideEvent() = default;
+    UIOnlineRewardAnimeHideEvent& Data() { return *this; }
 };
 
 }  // namespace Kettlemoor

@@ -7,8 +7,8 @@ namespace Kettlemoor {
 /// The show animation of UIOnlineReward ended.
 class UIOnlineRewardAnimeShowEvent : public EventSubject<UIOnlineRewardAnimeShowEvent> {
 public:
-  UIOnlineRewardAnimeShowEvent() = default;
-  UIOnlineRewardAnimeShowEvent& Data() { return *this; }
+    UIOnlineRewardAnimeShowEvent() = default;
+    UIOnlineRewardAnimeShowEvent& Data() { return *this; }
 };
 
 }  // namespace Kettlemoor

@@ -7,8 +7,8 @@ namespace Kettlemoor {
 /// The hide animation of UIPropPurchase ended.
 class UIPropPurchaseAnimeHideEvent : public EventSubject<UIPropPurchaseAnimeHideEvent> {
 public:
-  UIPropPurchaseAnimeHideEvent() = default;
-  UIPropPurchaseAnimeHideEvent& Data() { return *this; }
+    UIPropPurchaseAnimeHideEvent() = default;
+    UIPropPurchaseAnimeHideEvent& Data() { return *this; }
 };
 
 }  // namespace Kettlemoor

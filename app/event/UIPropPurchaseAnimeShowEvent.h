@@ -7,8 +7,8 @@ namespace Kettlemoor {
 /// The show animation of UIPropPurchase ended.
 class UIPropPurchaseAnimeShowEvent : public EventSubject<UIPropPurchaseAnimeShowEvent> {
 public:
-  UIPropPurchaseAnimeShowEvent() = default;
-  UIPropPurchaseAnimeShowEvent& Data() { return *this; }
+    UIPropPurchaseAnimeShowEvent() = default;
+    UIPropPurchaseAnimeShowEvent& Data() { return *this; }
 };
 
 }  // namespace Kettlemoor

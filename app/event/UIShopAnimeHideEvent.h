@@ -7,8 +7,8 @@ namespace Kettlemoor {
 /// The hide animation of UIShop ended.
 class UIShopAnimeHideEvent : public EventSubject<UIShopAnimeHideEvent> {
 public:
-  UIShopAnimeHideEvent() = default;
-  UIShopAnimeHideEvent& Data() { return *this; }
+    UIShopAnimeHideEvent() = default;
+    UIShopAnimeHideEvent& Data() { return *this; }
 };
 
 }  // namespace Kettlemoor

@@ -7,8 +7,8 @@ namespace Kettlemoor {
 /// The show animation of UIShop ended.
 class UIShopAnimeShowEvent : public EventSubject<UIShopAnimeShowEvent> {
 public:
-  UIShopAnimeShowEvent() = default;
-  UIShopAnimeShowEvent& Data() { return *this; }
+    UIShopAnimeShowEvent() = default;
+    UIShopAnimeShowEvent& Data() { return *this; }
 };
 
 }  // namespace Kettlemoor

@@ -7,8 +7,8 @@ namespace Kettlemoor {
 /// The hide animation of UITurnTable ended.
 class UITurnTableAnimeHideEvent : public EventSubject<UITurnTableAnimeHideEvent> {
 public:
-  UITurnTableAnimeHideEvent() = default;
-  UITurnTableAnimeHideEvent& Data() { return *this; }
+    UITurnTableAnimeHideEvent() = default;
+    UITurnTableAnimeHideEvent& Data() { return *this; }
 };
 
 }  // namespace Kettlemoor

@@ -7,8 +7,8 @@ namespace Kettlemoor {
 /// The show animation of UITurnTable ended.
 class UITurnTableAnimeShowEvent : public EventSubject<UITurnTableAnimeShowEvent> {
 public:
-  UITurnTableAnimeShowEvent() = default;
-  UITurnTableAnimeShowEvent& Data() { return *this; }
+    UITurnTableAnimeShowEvent() = default;
+    UITurnTableAnimeShowEvent& Data() { return *this; }
 };
 
 }  // namespace Kettlemoor

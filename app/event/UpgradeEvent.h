@@ -7,13 +7,13 @@ namespace Kettlemoor {
 /// A stage's upgrades changed.
 class UpgradeEvent : public EventSubject<UpgradeEvent> {
 public:
-  int StageId = 0;
+    int StageId = 0;
 
-  UpgradeEvent() = default;
-  UpgradeEvent& Data(int stageId) {
-    StageId = stageId;
-    return *this;
-  }
+    UpgradeEvent() = default;
+    UpgradeEvent& Data(int stageId) {
+        StageId = stageId;
+        return *this;
+    }
 };
 
 }  // namespace Kettlemoor
