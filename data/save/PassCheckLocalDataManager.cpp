@@ -4,6 +4,8 @@
 
 #include "engine/Log.h"
 
+#include <algorithm>
+
 void PassCheckLocalDataManager::Init() {
   const std::vector<PassCheckData>* rows = Kettlemoor::CommonFormManager::GetPassCheckDataList();
   if (!rows) {
@@ -28,12 +30,21 @@ void PassCheckLocalDataManager::AppendMissingTiers() {
     engine::Log::Error("FormPassCheck is null");
     return;
   }
+  // Stored entries stand for the table rows at their positions (saves rely on it), so the table
+  // may only ever gain tiers at its end. A table that was reordered or cut shows here.
+  const size_t common = std::min(mPassCheckLocalDataList.size(), rows->size());
+  for (size_t i = 0; i < common; ++i) {
+    if (mPassCheckLocalDataList[i].Id() != (*rows)[i].Id) {
+      engine::Log::Warning("Level-pass tier " + std::to_string(i + 1) + " is saved with id " +
+                           std::to_string(mPassCheckLocalDataList[i].Id()) + " but the table has id " +
+                           std::to_string((*rows)[i].Id) + " there; tiers may only be appended to the table");
+      break;
+    }
+  }
   if (mPassCheckLocalDataList.size() >= rows->size()) {
     mIsInitLoadData = true;
     return;
   }
-  // Stored entries stand for the table rows at their positions (saves rely on it), so the table
-  // may only ever gain tiers at its end.
   for (size_t i = mPassCheckLocalDataList.size(); i < rows->size(); ++i) {
     mPassCheckLocalDataList.emplace_back((*rows)[i].Id);
   }

@@ -258,6 +258,16 @@ TEST_F(SaveRecordTest, PassCheckGrowsByPositionWhenTheTableGrew) {
   Frame();
   EXPECT_EQ(Stored("passcheck_localdata_manager"), longer);
   EXPECT_EQ(Data().PassCheckLocalDataManagerAgent()->PassCheckLocalDataList().size(), 4u);
+  EXPECT_FALSE(log.ContainsSubstring(LogLevel::Warning, "tiers may only be appended"));
+
+  // A table whose tiers moved is still matched by position, and says so.
+  Prefs::SetString("passcheck_localdata_manager",
+                   R"({"PassCheckLocalDataList":[{"Id":2,"FreeItemState":2,"AdItemState":2}]})");
+  Data().LoadPassCheckLocalDataManager();
+  EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                           "Level-pass tier 1 is saved with id 2 but the table has id 1 there; tiers may only be "
+                           "appended to the table"));
+  EXPECT_EQ(Data().PassCheckLocalDataManagerAgent()->PassCheckLocalDataList().size(), 3u);
 }
 
 // ---------------------------------------------------------------------------------------------
