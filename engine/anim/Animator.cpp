@@ -14,6 +14,8 @@
 #include "TypeRegistry.h"
 #include "input/EngineHookSlot.h"
 #include "twod/Renderer.h"
+#include "ui/CanvasGroup.h"
+#include "ui/Graphic.h"
 #include "ui/RectTransform.h"
 
 namespace engine {
@@ -81,6 +83,15 @@ const ColourAccess kColourTargets[] = {
     {[](GameObject* go) -> Component* { return go->GetComponent<SpriteRenderer>(); },
      [](Component* c) { return static_cast<SpriteRenderer*>(c)->color; },
      [](Component* c, const Color& v) { static_cast<SpriteRenderer*>(c)->color = v; }},
+    {[](GameObject* go) -> Component* { return go->GetComponent<Graphic>(); },
+     [](Component* c) { return static_cast<Graphic*>(c)->color(); },
+     [](Component* c, const Color& v) { static_cast<Graphic*>(c)->SetColor(v); }},
+    // A canvas group has only an alpha: it reads as white with that alpha.
+    {[](GameObject* go) -> Component* { return go->GetComponent<CanvasGroup>(); },
+     [](Component* c) {
+         return Color{1, 1, 1, static_cast<CanvasGroup*>(c)->alpha()};
+     },
+     [](Component* c, const Color& v) { static_cast<CanvasGroup*>(c)->SetAlpha(v.a); }},
 };
 
 void Sample(const AnimationTrack& track, float t, float out[4]) {

@@ -23,6 +23,8 @@
 // Condition modes: If / IfNot (bool or trigger), Greater / Less (int or float), Equals / NotEqual (int).
 // Track properties: localPosition, localScale, localEulerAngles (3 values), anchoredPosition,
 // sizeDelta (2, rectangle transforms), color (4), alpha (1), active (1: on when >= 0.5, stepped).
+// color and alpha drive the first of the target's sprite renderer, UI graphic (image, text) or
+// canvas group (alpha only).
 // Keys are interpolated linearly; "path" names a child below the animator's object ("" = itself).
 // Transitions from "Any" are tried before the current state's own, in file order; an "Any"
 // transition does not re-enter the state it leads to unless "canTransitionToSelf" is true.

@@ -45,6 +45,10 @@ namespace engine {
 class Transform;
 class RectTransform;
 class SpriteRenderer;
+class Graphic;
+class Image;
+class Text;
+class CanvasGroup;
 
 enum class LoopType { Restart, Yoyo, Incremental };
 enum class PathType { Linear, CatmullRom };
@@ -101,6 +105,13 @@ public:
     static Tween SizeDelta(RectTransform* target, Vector2 end, float duration, bool snapping = false);
     static Tween Fade(SpriteRenderer* target, float endAlpha, float duration);
     static Tween ColorTo(SpriteRenderer* target, Color end, float duration);
+    /// Images and texts (any UI graphic).
+    static Tween Fade(Graphic* target, float endAlpha, float duration);
+    static Tween ColorTo(Graphic* target, Color end, float duration);
+    static Tween Fade(CanvasGroup* target, float endAlpha, float duration);
+    static Tween FillAmount(Image* target, float end, float duration);
+    /// Reveals `endText` character by character (UTF-8 aware) over the duration.
+    static Tween TextReveal(Text* target, std::string endText, float duration);
 
     /// Reveals `endText` character by character (UTF-8 aware) over the duration, through a setter;
     /// `target` (may be null) is watched for destruction.

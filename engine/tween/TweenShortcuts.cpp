@@ -1,7 +1,11 @@
-// Tween shortcuts for rectangle transforms and sprite renderers.
+// Tween shortcuts for rectangle transforms, sprite renderers and UI elements.
 #include "tween/TweenInternal.h"
 #include "twod/Renderer.h"
+#include "ui/CanvasGroup.h"
+#include "ui/Graphic.h"
+#include "ui/Image.h"
 #include "ui/RectTransform.h"
+#include "ui/Text.h"
 
 namespace engine {
 
@@ -59,6 +63,39 @@ Tween Tween::ColorTo(SpriteRenderer* t, Color end, float duration) {
     return Property<Color>(
         t, end, duration, false, [](SpriteRenderer* r) { return r->color; },
         [](SpriteRenderer* r, Color c) { r->color = c; });
+}
+
+Tween Tween::Fade(Graphic* t, float endAlpha, float duration) {
+    return Property<float>(
+        t, endAlpha, duration, false, [](Graphic* g) { return g->color().a; },
+        [](Graphic* g, float a) {
+            Color c = g->color();
+            c.a = a;
+            g->SetColor(c);
+        });
+}
+
+Tween Tween::ColorTo(Graphic* t, Color end, float duration) {
+    return Property<Color>(
+        t, end, duration, false, [](Graphic* g) { return g->color(); }, [](Graphic* g, Color c) { g->SetColor(c); });
+}
+
+Tween Tween::Fade(CanvasGroup* t, float endAlpha, float duration) {
+    return Property<float>(
+        t, endAlpha, duration, false, [](CanvasGroup* g) { return g->alpha(); },
+        [](CanvasGroup* g, float a) { g->SetAlpha(a); });
+}
+
+Tween Tween::FillAmount(Image* t, float end, float duration) {
+    return Property<float>(
+        t, end, duration, false, [](Image* i) { return i->fillAmount(); },
+        [](Image* i, float v) { i->SetFillAmount(v); });
+}
+
+Tween Tween::TextReveal(Text* t, std::string endText, float duration) {
+    if (!t) return {};
+    return TextReveal(
+        t, [t](const std::string& s) { t->SetText(s); }, std::move(endText), duration);
 }
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 
 using namespace engine;
 
@@ -187,6 +189,29 @@ TEST_F(AnimatorTest, HandlerMayDeactivateTheAnimatorsObject) {
     Tick(4);
     EXPECT_FALSE(window->activeSelf());
     EXPECT_TRUE(Take().empty());  // OnShowEnd never came
+}
+
+TEST_F(AnimatorTest, TracksDriveAlphaAndActiveOfChildren) {
+    const char* text = R"({
+      "states": [{"name": "Fade", "clip": {"length": 1, "tracks": [
+        {"path": "Panel", "property": "alpha", "keys": [[0, 0], [1, 1]]},
+        {"path": "Badge", "property": "active", "keys": [[0, 0], [0.5, 1]]}]}}]})";
+    std::string error;
+    auto controller = AnimatorController::FromJson(text, "fade", &error);
+    ASSERT_NE(controller, nullptr) << error;
+    GameObject* root = GameObject::Create("Popup");
+    GameObject* panel = GameObject::CreateWithTransform("Panel", std::make_unique<RectTransform>(), root->transform());
+    auto* group = panel->AddComponent<CanvasGroup>();
+    GameObject* badge = GameObject::Create("Badge", root->transform());
+    auto* a = root->AddComponent<Animator>();
+    a->SetController(controller);
+    Tick(2);  // 0.25 s
+    EXPECT_NEAR(group->alpha(), 0.25f, 1e-5f);
+    EXPECT_FALSE(badge->activeSelf());
+    Tick(2);  // 0.5 s
+    EXPECT_TRUE(badge->activeSelf());
+    Tick(8);
+    EXPECT_FLOAT_EQ(group->alpha(), 1);
 }
 
 TEST_F(AnimatorTest, ControllerErrorsAreReported) {

@@ -9,7 +9,10 @@
 #include "engine/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/twod/Renderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 using namespace engine;
 
@@ -314,6 +317,29 @@ TEST_F(TweenTest, RectAndSpriteShortcuts) {
     Tick(0.15f);
     EXPECT_NEAR(rt->anchoredPosition().x, -300, 1e-3f);
     EXPECT_FLOAT_EQ(sr->color.a, 0);
+}
+
+TEST_F(TweenTest, UiShortcuts) {
+    auto ui = [](const char* name) { return GameObject::CreateWithTransform(name, std::make_unique<RectTransform>()); };
+    auto* image = ui("Image")->AddComponent<Image>();
+    auto* text = ui("Text")->AddComponent<Text>();
+    auto* group = ui("Group")->AddComponent<CanvasGroup>();
+    image->SetFillAmount(0);
+    Tween::FillAmount(image, 1, 0.5f).SetEase(Ease::Linear);
+    Tween::Fade(image, 0.5f, 0.5f).SetEase(Ease::Linear);
+    Tween::ColorTo(text, Color{1, 0, 0, 1}, 0.5f).SetEase(Ease::Linear);
+    Tween::TextReveal(text, "abcd", 0.5f).SetEase(Ease::Linear);
+    group->SetAlpha(0);
+    Tween::Fade(group, 1, 0.5f).SetEase(Ease::Linear);
+    Tick(0.25f);
+    EXPECT_NEAR(image->fillAmount(), 0.5f, 1e-4f);
+    EXPECT_NEAR(image->color().a, 0.75f, 1e-4f);
+    EXPECT_NEAR(text->color().g, 0.5f, 1e-4f);
+    EXPECT_EQ(text->text(), "ab");
+    EXPECT_NEAR(group->alpha(), 0.5f, 1e-4f);
+    Tick(0.25f);
+    EXPECT_EQ(text->text(), "abcd");
+    EXPECT_FLOAT_EQ(group->alpha(), 1);
 }
 
 }  // namespace
