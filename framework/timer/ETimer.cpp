@@ -410,6 +410,11 @@ ETimer::TimeSpan ETimer::GetUtcTimeSpan() const {
     return std::chrono::duration_cast<TimeSpan>(engine::Clock::UtcNow().time_since_epoch());
 }
 
+double ETimer::GetUTCMilliseconds() const {
+    using namespace std::chrono;
+    return duration<double, std::milli>(engine::Clock::UtcNow().time_since_epoch()).count();
+}
+
 double ETimer::GetDestLocalTime(double time, ETimeUnit timeUnit) {
     return GetTimeUnitMilliseconds(time, timeUnit) + GetLocalEpochMilliseconds();
 }

@@ -109,6 +109,8 @@ private:
     /// Local wall-clock milliseconds since 1970-01-01 00:00 local.
     double GetLocalEpochMilliseconds() const;
     double GetGameMilliseconds() const;
+    /// The universal span in milliseconds.
+    double GetUTCMilliseconds() const;
     void LogMsg(const std::string& text) const;
     void RunGuarded(const TimerCallback& callback) const;
     void ReleaseId(int taskId);
