@@ -1,4 +1,4 @@
-// One frame through a real window (SDL's offscreen video driver) and the software renderer, saved as PNG.
+// One frame through a real window (SDL's dummy video driver, which loads no GL libraries) and the software renderer, saved as PNG.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -50,7 +50,7 @@ const char* const kPanel = R"({
 })";
 
 TEST(ScreenshotTest, FrameShowsPictureTextAndPlaceholder) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
     rendertest::ScratchAssets assets("screenshot");
     assets.Picture("Art/red", 60, 40, {230, 20, 20, 255});
     Sprites::SetDefaultPixelsPerUnit(1);  // one world unit per picture pixel, like the stage
@@ -61,7 +61,7 @@ TEST(ScreenshotTest, FrameShowsPictureTextAndPlaceholder) {
     options.height = 480;
     options.hidden = true;
     auto window = SdlWindow::Open(options);
-    ASSERT_TRUE(window) << "the offscreen video driver should always open";
+    ASSERT_TRUE(window) << "the dummy video driver should always open";
     Screen::SetResolution(window->width(), window->height());
     RenderHook hook(engine, window->renderer());
 
