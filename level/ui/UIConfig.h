@@ -1,0 +1,6 @@
+#pragma once
+
+#include "framework/ui/Window.h"
+
+/// The pause window of a level. Its view is UIConfigPanel.
+class UIConfig : public Window {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "framework/ui/Window.h"
+
+/// The level's failure condition. Its view is UIFailureConditionPanel.
+class UIFailureCondition : public Window {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "framework/ui/Window.h"
+
+/// The win window. Its view is UIGameWinPanel.
+class UIGameWin : public Window {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "framework/ui/Window.h"
+
+/// The level's goal, shown before play. Its view is UIGoalPanel.
+class UIGoal : public Window {};

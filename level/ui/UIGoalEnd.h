@@ -1,0 +1,6 @@
+#pragma once
+
+#include "framework/ui/Window.h"
+
+/// The goal summary at the end of a level. Its view is UIGoalEndPanel.
+class UIGoalEnd : public Window {};

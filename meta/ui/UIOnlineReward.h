@@ -1,0 +1,6 @@
+#pragma once
+
+#include "framework/ui/Window.h"
+
+/// The online-time reward. Its view is UIOnlineRewardPanel.
+class UIOnlineReward : public Window {};

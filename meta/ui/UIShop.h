@@ -1,0 +1,6 @@
+#pragma once
+
+#include "framework/ui/Window.h"
+
+/// The shop. Its view is UIShopPanel.
+class UIShop : public Window {};
