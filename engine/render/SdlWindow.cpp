@@ -18,7 +18,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool offscreen = driver && std::strcmp(driver, "offscreen") == 0;
     const bool software = options.software || offscreen;
-    if (software) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    if (software) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        // Else SDL backs the window surface with a GL texture, loading EGL for nothing (and leaking).
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
 
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
