@@ -23,7 +23,9 @@ const char* UsageText() {
            "  --assets DIR        read the game's resources from DIR\n"
            "  --size WxH          window size in pixels (default 540x960)\n"
            "  --screenshot FILE   save the last frame as a PNG (with --frames)\n"
-           "  --debug             debug mode\n";
+           "  --debug             debug mode\n"
+           "  --ads=fill|nofill   whether the simulated advertisements load (default fill)\n"
+           "  --reward=grant|skip whether a watched advertisement grants its reward (default grant)\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -69,6 +71,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 error = "--size needs WIDTHxHEIGHT, got \"" + *v + "\"";
                 return std::nullopt;
             }
+        } else if (engine::DesktopHost::ParseOption(a, o.host, error)) {
+            if (!error.empty()) return std::nullopt;
         } else {
             error = "unknown option \"" + a + "\"";
             return std::nullopt;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/host/DesktopHost.h"
+
 namespace desktop {
 
 struct Options {
@@ -18,6 +20,7 @@ struct Options {
     int width = 540;
     int height = 960;
     bool debug = false;
+    engine::DesktopHostOptions host;  // --ads=fill|nofill, --reward=grant|skip
 };
 
 /// Parses argv; on a bad option returns nothing and sets `error`.

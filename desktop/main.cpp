@@ -7,10 +7,13 @@
 
 #include "Options.h"
 #include "SdlPlatform.h"
+#include "app/analytics/BuildConfig.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/host/DesktopHost.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 
@@ -49,6 +52,12 @@ int main(int argc, char** argv) {
     engine::Engine engine(engineOptions);
     engine::Screen::SetResolution(options.width, options.height);
     engine::Log::Info("Kettlemoor " + engine::Application::version() + " starting");
+    // Stands in for the phone's host: advertisements, splash and analytics.
+    engine::DesktopHost host(options.host);
+    if (!options.headless) engine::Audio::UseSdlBackend();
+    // One shared asset, held for the run: --debug reaches every holder, the start scene's bridge included.
+    const std::shared_ptr<BuildConfig> buildConfig = BuildConfig::Load();
+    if (buildConfig && options.debug) buildConfig->DebugMode = true;
     if (!engine::SceneManager::LoadScene("StartScene")) {
         engine::Log::Error("The start scene could not be loaded; check the assets folder");
         return 1;

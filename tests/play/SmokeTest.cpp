@@ -45,7 +45,7 @@ TEST(Smoke, HelpAndVersion) {
 }
 
 TEST(Smoke, BadOptionsFailWithUsage) {
-    for (const char* args : {"--frames", "--frames ten", "--size 12", "--bogus"}) {
+    for (const char* args : {"--frames", "--frames ten", "--size 12", "--bogus", "--ads=maybe"}) {
         GameRun run = RunGame(args);
         EXPECT_EQ(run.exitCode, 2) << args;
         EXPECT_NE(run.output.find("Usage:"), std::string::npos) << args;
