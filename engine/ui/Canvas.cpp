@@ -38,6 +38,7 @@ KM_REGISTER_COMPONENT_FIELDS(GraphicRaycaster, UIBehaviour,
 /// One object of a sorting canvas' tree, in depth-first order.
 struct Canvas::Node {
     Transform* transform = nullptr;
+    RectTransform* rect = nullptr;
     int parent = -1;
     CanvasGroup* group = nullptr;
     Graphic* graphic = nullptr;
@@ -342,6 +343,7 @@ void Canvas::BuildNodes() {
         if (!go->activeInHierarchy()) continue;
         Node n;
         n.transform = t;
+        n.rect = AsRectTransform(t);
         n.parent = parent;
         for (const auto& c : go->components()) {
             auto* ub = dynamic_cast<UIBehaviour*>(c.get());
@@ -376,6 +378,7 @@ void Canvas::Walk(bool forRaycast, Vector2 point, Vector2 screenPoint, std::vect
     if (!forRaycast) resolved_.clear();
     Camera* cam = forRaycast ? eventCamera() : nullptr;
     const size_t firstResult = results ? results->size() : 0;
+    const int layer = forRaycast ? sortingLayerID() : 0;
     int depth = 0;
     for (size_t i = 0; i < nodes_.size(); ++i) {
         const Node& n = nodes_[i];
@@ -422,13 +425,13 @@ void Canvas::Walk(bool forRaycast, Vector2 point, Vector2 screenPoint, std::vect
                 resolved_.push_back(cg);
             } else if (g->raycastTarget() && s.blocks && (!up.clipped || ContainsInclusive(up.clip, point))) {
                 Vector2 local;
-                if (auto* rt = dynamic_cast<RectTransform*>(n.transform);
+                if (RectTransform* rt = n.rect;
                     rt && s.world.Inverse(point, local) && rt->rect().Contains(local) && g->Raycast(screenPoint, cam)) {
                     RaycastResult r;
                     r.gameObject = g->gameObject();
                     r.canvas = this;
                     r.depth = depth;
-                    r.sortingLayer = sortingLayerID();
+                    r.sortingLayer = layer;
                     r.sortingOrder = sortingOrder_;
                     r.worldPosition = {point.x, point.y, 0};
                     results->push_back(std::move(r));

@@ -128,14 +128,11 @@ bool Graphic::Raycast(Vector2 screenPoint, Camera* eventCamera) const {
                     return false;
         }
     }
-    for (const Transform* t = transform(); t; t = t->parent()) {
-        for (const auto& c : t->gameObject()->components()) {
-            auto* f = dynamic_cast<ICanvasRaycastFilter*>(c.get());
-            if (!f) continue;
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->isActiveAndEnabled()) continue;
-            if (!f->IsRaycastLocationValid(screenPoint, eventCamera)) return false;
-        }
-        if (auto* cv = t->gameObject()->GetComponent<Canvas>(); cv && cv->enabled() && cv->isSortingCanvas()) break;
+    for (RectTransform* rt = rectTransform(); rt; rt = rt->parentRectTransform()) {
+        const UIComponentCache& cache = rt->uiComponents();
+        for (const auto& [ub, f] : cache.raycastFilters)
+            if (ub->isActiveAndEnabled() && !f->IsRaycastLocationValid(screenPoint, eventCamera)) return false;
+        if (cache.canvas && cache.canvas->enabled() && cache.canvas->isSortingCanvas()) break;
     }
     return true;
 }

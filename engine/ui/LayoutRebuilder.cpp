@@ -31,7 +31,7 @@ void PerformLayoutCalculation(RectTransform* rect, Fn&& fn) {
     if (!rect || !rect->gameObject()->activeInHierarchy()) return;
     if (HasActiveGroup(rect)) {
         for (int i = 0; i < rect->childCount(); ++i)
-            PerformLayoutCalculation(dynamic_cast<RectTransform*>(rect->GetChild(i)), fn);
+            PerformLayoutCalculation(AsRectTransform(rect->children()[static_cast<size_t>(i)]), fn);
     }
     // A pass may add or remove behaviours (the cache is then rebuilt); go by index.
     for (size_t i = 0; i < rect->uiComponents().elements.size(); ++i) {
@@ -48,7 +48,7 @@ void PerformLayoutControl(RectTransform* rect, Fn&& fn) {
         if (ub->isActiveAndEnabled()) fn(c);
     }
     for (int i = 0; i < rect->childCount(); ++i)
-        PerformLayoutControl(dynamic_cast<RectTransform*>(rect->GetChild(i)), fn);
+        PerformLayoutControl(AsRectTransform(rect->children()[static_cast<size_t>(i)]), fn);
 }
 
 int Depth(const Transform* t) {
@@ -148,6 +148,39 @@ float GetPreferredSize(const RectTransform* rect, int axis) {
 float GetFlexibleSize(const RectTransform* rect, int axis) {
     return axis == 0 ? Property(rect, [](const ILayoutElement* e) { return e->flexibleWidth(); }, 0)
                      : Property(rect, [](const ILayoutElement* e) { return e->flexibleHeight(); }, 0);
+}
+
+void GetSizes(const RectTransform* rect, int axis, float& min, float& preferred, float& flexible) {
+    min = 0;
+    preferred = 0;
+    flexible = 0;
+    if (!rect) return;
+    constexpr int kNone = std::numeric_limits<int>::min();
+    int pMin = kNone, pPref = kNone, pFlex = kNone;
+    auto take = [](float v, int priority, float& value, int& best) {
+        if (v < 0 || priority < best) return;
+        if (priority > best) {
+            value = v;
+            best = priority;
+        } else if (v > value) {
+            value = v;
+        }
+    };
+    const auto& elements = rect->uiComponents().elements;
+    for (const auto& [ub, e] : elements) {
+        if (!ub->isActiveAndEnabled()) continue;
+        const int priority = e->layoutPriority();
+        if (axis == 0) {
+            take(e->minWidth(), priority, min, pMin);
+            take(e->preferredWidth(), priority, preferred, pPref);
+            take(e->flexibleWidth(), priority, flexible, pFlex);
+        } else {
+            take(e->minHeight(), priority, min, pMin);
+            take(e->preferredHeight(), priority, preferred, pPref);
+            take(e->flexibleHeight(), priority, flexible, pFlex);
+        }
+    }
+    preferred = std::max(min, preferred);
 }
 
 bool IgnoresLayout(const RectTransform* rect) {

@@ -32,6 +32,8 @@ inline float GetFlexibleWidth(const RectTransform* rect) { return GetFlexibleSiz
 inline float GetMinHeight(const RectTransform* rect) { return GetMinSize(rect, 1); }
 inline float GetPreferredHeight(const RectTransform* rect) { return GetPreferredSize(rect, 1); }
 inline float GetFlexibleHeight(const RectTransform* rect) { return GetFlexibleSize(rect, 1); }
+/// Min, preferred (at least min) and flexible size along an axis in one pass.
+void GetSizes(const RectTransform* rect, int axis, float& min, float& preferred, float& flexible);
 /// True when an enabled layout ignorer on the object asks to be left out.
 bool IgnoresLayout(const RectTransform* rect);
 }  // namespace LayoutUtility

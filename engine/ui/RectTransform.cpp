@@ -2,6 +2,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/TypeRegistry.h"
+#include "ui/Canvas.h"
+#include "ui/Graphic.h"
 #include "ui/LayoutInterfaces.h"
 #include "ui/LayoutRebuilder.h"
 #include "ui/UIBehaviour.h"
@@ -22,7 +24,14 @@ RectTransform::~RectTransform() = default;
 
 // ---------------------------------------------------------------- geometry
 
-RectTransform* RectTransform::parentRectTransform() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::parentRectTransform() const {
+    Transform* p = parent();
+    if (p != parentSeen_ || !p) {
+        parentSeen_ = p;
+        parentRect_ = AsRectTransform(p);
+    }
+    return parentRect_;
+}
 
 Rect RectTransform::parentRect() const {
     const RectTransform* p = parentRectTransform();
@@ -76,11 +85,13 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 }
 
 const UIComponentCache& RectTransform::uiComponents() const {
+    if (cache_.versionSource && *cache_.versionSource == cache_.version) return cache_;
     UISystem* ui = UISystem::Get();
-    const uint64_t version = ui ? ui->version() : 0;
-    if (cache_.version == version && version != 0) return cache_;
+    const uint64_t* source = ui ? ui->versionPointer() : nullptr;
+    if (source && cache_.versionSource == source && *source == cache_.version) return cache_;
     cache_ = UIComponentCache{};
-    cache_.version = version;
+    cache_.versionSource = source;
+    cache_.version = source ? *source : 0;
     std::vector<std::pair<UIBehaviour*, ILayoutController*>> others;
     for (const auto& c : gameObject()->components()) {
         auto* ub = dynamic_cast<UIBehaviour*>(c.get());
@@ -91,6 +102,8 @@ const UIComponentCache& RectTransform::uiComponents() const {
         else if (auto* l = dynamic_cast<ILayoutController*>(ub)) others.emplace_back(ub, l);
         if (auto* g = dynamic_cast<ILayoutGroup*>(ub)) cache_.groups.emplace_back(ub, g);
         if (auto* i = dynamic_cast<ILayoutIgnorer*>(ub)) cache_.ignorers.emplace_back(ub, i);
+        if (auto* f = dynamic_cast<ICanvasRaycastFilter*>(ub)) cache_.raycastFilters.emplace_back(ub, f);
+        if (!cache_.canvas) cache_.canvas = dynamic_cast<Canvas*>(ub);
     }
     cache_.controllers.insert(cache_.controllers.end(), others.begin(), others.end());
     return cache_;
@@ -210,7 +223,7 @@ void RectTransform::GeometryChanged(bool force) {
     placedSize_ = s;
     placedPivot_ = pivot_;
     for (Transform* child : children())
-        if (auto* rt = dynamic_cast<RectTransform*>(child)) {
+        if (auto* rt = AsRectTransform(child)) {
             rt->ApplyAnchoredPosition();
             rt->GeometryChanged();
         }

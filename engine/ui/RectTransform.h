@@ -38,16 +38,22 @@ struct ILayoutElement;
 struct ILayoutController;
 struct ILayoutGroup;
 struct ILayoutIgnorer;
+struct ICanvasRaycastFilter;
+class Canvas;
 
-/// The UI behaviours of one object by layout role, cached until the UI state changes.
+/// The UI behaviours of one object by role, cached until the UI state changes.
 struct UIComponentCache {
     uint64_t version = 0;
+    const uint64_t* versionSource = nullptr;  // the UI state's version (lives as long as the engine)
     std::vector<UIBehaviour*> behaviours;
     std::vector<std::pair<UIBehaviour*, ILayoutElement*>> elements;
     /// Self controllers (size fitters) first, then the others.
     std::vector<std::pair<UIBehaviour*, ILayoutController*>> controllers;
     std::vector<std::pair<UIBehaviour*, ILayoutGroup*>> groups;
     std::vector<std::pair<UIBehaviour*, ILayoutIgnorer*>> ignorers;
+    std::vector<std::pair<UIBehaviour*, ICanvasRaycastFilter*>> raycastFilters;
+    /// The first canvas on the object (enabled or not).
+    Canvas* canvas = nullptr;
 };
 
 class RectTransform : public Transform {
@@ -126,7 +132,23 @@ private:
     Vector2 placedSize_{100.0f, 100.0f};
     Vector2 placedPivot_{0.5f, 0.5f};
     mutable UIComponentCache cache_;
+    mutable const Transform* parentSeen_ = nullptr;  // the parent parentRect_ was looked up for
+    mutable RectTransform* parentRect_ = nullptr;
 };
+
+/// The transform as a rectangle transform, or null (cheaper than a dynamic_cast for the common cases).
+namespace detail {
+inline const TypeInfo* const kRectTransformType = RectTransform::StaticType();
+inline const TypeInfo* const kTransformType = Transform::StaticType();
+}  // namespace detail
+
+inline RectTransform* AsRectTransform(Transform* t) {
+    if (!t) return nullptr;
+    const TypeInfo* type = t->GetTypeInfo();
+    if (type == detail::kRectTransformType && type) return static_cast<RectTransform*>(t);
+    if (type == detail::kTransformType && type) return nullptr;
+    return dynamic_cast<RectTransform*>(t);
+}
 
 /// Axis-indexed access for layout code (0 = x, 1 = y).
 inline RectTransform::Axis AxisOf(int axis) { return axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical; }

@@ -49,6 +49,8 @@ Text::Text() : font_(Font::Default()) {}
 
 void Text::Invalidate() {
     linesValid_ = false;
+    preferredWidthValid_ = false;
+    preferredHeightFor_ = -1;
     SetLayoutDirty();
 }
 
@@ -236,6 +238,7 @@ const std::vector<TextLine>& Text::GetLines() {
 
 float Text::preferredWidth() const {
     if (text_.empty()) return 0;
+    if (preferredWidthValid_) return preferredWidth_;
     const std::string visible = visibleText();
     float best = 0;
     size_t start = 0;
@@ -246,6 +249,8 @@ float Text::preferredWidth() const {
         if (nl == std::string::npos) break;
         start = nl + 1;
     }
+    preferredWidthValid_ = true;
+    preferredWidth_ = best;
     return best;
 }
 
@@ -253,8 +258,12 @@ float Text::preferredHeight() const {
     if (text_.empty()) return 0;
     const RectTransform* rt = rectTransform();
     const bool wrap = horizontalOverflow_ == HorizontalWrapMode::Wrap && rt;
-    const auto lines = WrapLines(visibleText(), fontSize_, wrap ? rt->rect().width : std::numeric_limits<float>::max());
-    return static_cast<float>(font_->LineHeight(fontSize_, fontStyle_)) * lineSpacing_ * static_cast<float>(lines.size());
+    const float width = wrap ? rt->rect().width : std::numeric_limits<float>::max();
+    if (preferredHeightFor_ == width) return preferredHeight_;
+    const auto lines = WrapLines(visibleText(), fontSize_, width);
+    preferredHeightFor_ = width;
+    preferredHeight_ = static_cast<float>(font_->LineHeight(fontSize_, fontStyle_)) * lineSpacing_ * static_cast<float>(lines.size());
+    return preferredHeight_;
 }
 
 void Text::OnPopulateMesh(VertexHelper& vh) {

@@ -128,6 +128,10 @@ private:
     // Cached lines and the inputs they were made from.
     std::vector<TextLine> lines_;
     bool linesValid_ = false;
+    mutable bool preferredWidthValid_ = false;
+    mutable float preferredWidth_ = 0;
+    mutable float preferredHeightFor_ = -1;  // the rect width preferredHeight_ was measured at
+    mutable float preferredHeight_ = 0;
     Rect linesRect_;
     int sizeUsed_ = 0;
 };

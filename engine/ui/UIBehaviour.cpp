@@ -8,7 +8,7 @@ namespace engine {
 
 UIBehaviour::~UIBehaviour() { UISystem::Changed(); }
 
-RectTransform* UIBehaviour::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* UIBehaviour::rectTransform() const { return AsRectTransform(transform()); }
 
 void UIBehaviour::Awake() { UISystem::Changed(); }
 void UIBehaviour::OnEnable() { UISystem::Changed(); }

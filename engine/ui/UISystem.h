@@ -30,13 +30,20 @@ struct ICanvasElement;
 class UISystem : public EngineSubsystem {
 public:
     /// The running engine's UI state (hooks registered on first use); null without an engine.
-    static UISystem* Get();
+    static UISystem* Get() {
+        Engine* e = Engine::Current();
+        if (!e) return nullptr;
+        UISystem& s = e->GetSubsystem<UISystem>();
+        if (!s.attached_) s.Attach(*e);
+        return &s;
+    }
     /// Bumps the version of the running engine's UI state (nothing without an engine).
     static void Changed() {
         if (UISystem* s = Get()) ++s->version_;
     }
 
     uint64_t version() const { return version_; }
+    const uint64_t* versionPointer() const { return &version_; }
 
     // --- canvases (enabled and active), in no particular order
     std::vector<Canvas*> canvases;
