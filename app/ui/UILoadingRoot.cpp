@@ -1,0 +1,5 @@
+#include "app/ui/UILoadingRoot.h"
+
+#include "engine/TypeRegistry.h"
+
+KM_REGISTER_COMPONENT(UILoadingRoot, UIRoot)

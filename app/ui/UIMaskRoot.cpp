@@ -1,0 +1,5 @@
+#include "app/ui/UIMaskRoot.h"
+
+#include "engine/TypeRegistry.h"
+
+KM_REGISTER_COMPONENT(UIMaskRoot, UIRoot)

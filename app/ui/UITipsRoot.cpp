@@ -1,0 +1,5 @@
+#include "app/ui/UITipsRoot.h"
+
+#include "engine/TypeRegistry.h"
+
+KM_REGISTER_COMPONENT(UITipsRoot, UIRoot)

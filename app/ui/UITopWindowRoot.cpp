@@ -1,0 +1,5 @@
+#include "app/ui/UITopWindowRoot.h"
+
+#include "engine/TypeRegistry.h"
+
+KM_REGISTER_COMPONENT(UITopWindowRoot, UIWindowRoot)

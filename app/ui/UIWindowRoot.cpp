@@ -1,0 +1,5 @@
+#include "app/ui/UIWindowRoot.h"
+
+#include "engine/TypeRegistry.h"
+
+KM_REGISTER_COMPONENT(UIWindowRoot, UIRoot)

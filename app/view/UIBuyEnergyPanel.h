@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "app/view/LateComponents.h"
+#include "app/view/UIPropPurchaseItem.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/UIMonoBase.h"
+
+/// View of "UIBuyEnergyPanel" for `UIBuyEnergy` (TopWindow root in the main scene, Window root in the game scene); its
+/// elements are bound in the template.
+class UIBuyEnergyPanel : public UIMonoBase {
+    KM_COMPONENT(UIBuyEnergyPanel)
+    static constexpr const char* TypeFullName = "UIBuyEnergyPanel";
+
+    engine::Ref<engine::Transform> TransPanelRoot;
+    std::vector<engine::Ref<UIPropPurchaseItem>> PropItemList;
+    engine::Ref<engine::Button> BtnClose;
+    engine::Ref<engine::Button> BtnAd;
+    engine::Ref<engine::Button> BtnBuy_Diamond;
+    engine::Ref<engine::Text> TxtBtnDiamond;
+    engine::Ref<engine::Button> BtnBuy_Coin;
+    engine::Ref<engine::Text> TxtBtnCoin;
+    engine::Ref<engine::GameObject> ObjMask;
+    engine::Ref<engine::Animator> AnimatorController;
+    LateRef<LocalizeStringHandler> StrTitle;
+    LateRef<LocalizeStringHandler> StrInfo;
+    LateRef<LocalizeStringHandler> StrAdGet;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "app/view/LateComponents.h"
+#include "engine/GameObject.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/UIMonoBase.h"
+
+/// View of "UIGameFailPanel" for `UIGameFail` (Window root); its elements are bound in the template.
+class UIGameFailPanel : public UIMonoBase {
+    KM_COMPONENT(UIGameFailPanel)
+    static constexpr const char* TypeFullName = "UIGameFailPanel";
+
+    engine::Ref<engine::GameObject> ObjCustomerLimit;
+    engine::Ref<engine::GameObject> ObjTimeLimit;
+    engine::Ref<engine::Text> TxtCustomerLimit;
+    engine::Ref<engine::Text> TxtTimeLimit;
+    LateRef<UIRequirementItem> GoalLike;
+    LateRef<UIRequirementItem> GoalDish;
+    LateRef<UIRequirementItem> GoalCoin;
+    LateRef<UIRequirementItem> FailBurn;
+    LateRef<UIRequirementItem> FailCustomerAngry;
+    LateRef<UIRequirementItem> FailGarbage;
+    std::vector<LateRef<UIPropItem>> PropList;
+    engine::Ref<engine::GameObject> ObjRecommend;
+    engine::Ref<engine::Button> BtnUpgrade;
+    engine::Ref<engine::Button> BtnReplay;
+    engine::Ref<engine::Button> BtnClose;
+    engine::Ref<engine::GameObject> ObjMask;
+    engine::Ref<engine::Animator> AnimatorController;
+    LateRef<LocalizeStringHandler> StrTitle;
+    LateRef<LocalizeStringHandler> StrStart;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/view/LateComponents.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/Button.h"
+#include "framework/ui/UIMonoBase.h"
+
+/// View of "UILoginPanel" for `UILogin` (Loading root); its elements are bound in the template.
+class UILoginPanel : public UIMonoBase {
+    KM_COMPONENT(UILoginPanel)
+    static constexpr const char* TypeFullName = "UILoginPanel";
+
+    engine::Ref<engine::GameObject> ObjSlider;
+    engine::Ref<engine::Transform> TransBar;
+    engine::Ref<engine::Button> BtnEnterGame;
+    LateRef<LocalizeStringHandler> StrLoading;
+    LateRef<LocalizeSpriteHandler> SpLogo;
+    LateRef<LocalizeSpriteHandler> SpBtnPlay;
+};

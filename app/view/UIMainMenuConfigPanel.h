@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/view/LateComponents.h"
+#include "framework/ui/UIMonoBase.h"
+
+/// View of "UIMainMenuConfigPanel" for `UIMainMenuConfig` (Window root); its elements are bound in the template.
+class UIMainMenuConfigPanel : public UIMonoBase {
+    KM_COMPONENT(UIMainMenuConfigPanel)
+    static constexpr const char* TypeFullName = "UIMainMenuConfigPanel";
+
+    LateRef<SoundSlider> Slider_BGM;
+    LateRef<SoundSlider> Slider_SoundEffect;
+    LateRef<Kettlemoor::BtnSoundState> BtnState_BGM;
+    LateRef<Kettlemoor::BtnSoundState> BtnState_SoundEffect;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/view/LateComponents.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/UIMonoBase.h"
+
+/// View of "UIPassCheckPanel" for `UIPassCheck` (Window root); its elements are bound in the template.
+class UIPassCheckPanel : public UIMonoBase {
+    KM_COMPONENT(UIPassCheckPanel)
+    static constexpr const char* TypeFullName = "UIPassCheckPanel";
+
+    engine::Ref<engine::Text> TxtLevel;
+    LateRef<PassCheckListController> PassCheckListAgent;
+    LateRef<LocalizeStringHandler> StrLevel;
+    LateRef<LocalizeSpriteHandler> SPTitle;
+    LateRef<LocalizeSpriteHandler> SPFree;
+    LateRef<LocalizeSpriteHandler> SPAd;
+};

@@ -1,0 +1,5 @@
+#include "app/view/UITaskPanel.h"
+
+#include "engine/TypeRegistry.h"
+
+KM_REGISTER_COMPONENT(UITaskPanel, UIMonoBase, UnlockLevelTaskItem, TaskItemListAgent, StrTitle)
