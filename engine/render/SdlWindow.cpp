@@ -16,7 +16,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
     }
     w->videoStarted_ = true;
     const char* driver = SDL_GetCurrentVideoDriver();
-    const bool offscreen = driver && std::strcmp(driver, "offscreen") == 0;
+    const bool offscreen = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
     const bool software = options.software || offscreen;
     if (software) {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
@@ -45,6 +45,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
     w->width_ = options.width;
     w->height_ = options.height;
     w->renderer_ = std::make_unique<SdlRenderer>(w->sdlRenderer_);
+    SDL_RendererInfo info;
+    const char* rendererName = SDL_GetRendererInfo(w->sdlRenderer_, &info) == 0 ? info.name : "?";
+    Log::Info("Window " + std::to_string(options.width) + "x" + std::to_string(options.height) + " (video " +
+              (driver ? driver : "?") + ", renderer " + rendererName + ")");
     SDL_StartTextInput();
     return w;
 }
