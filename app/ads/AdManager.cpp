@@ -66,8 +66,10 @@ void AdManager::OnDestroy() {
 }
 
 void AdManager::ShowTip(const std::string& key, const std::string& param0) {
-    if (ShowTipHandler) ShowTipHandler(key, param0);
-    else engine::Log::Info("Tip: " + key);
+    if (ShowTipHandler)
+        ShowTipHandler(key, param0);
+    else
+        engine::Log::Info("Tip: " + key);
 }
 
 // ---------------------------------------------------------------- events
@@ -178,8 +180,10 @@ void AdManager::OnRealAppResumeCallback() {
 }
 
 void AdManager::TryShowAppOpenAd() {
-    if (IsAppOpenAdLoaded()) StartCoroutine(DelayShowAppOpenAd());
-    else RaiseAppOpenAdClose();
+    if (IsAppOpenAdLoaded())
+        StartCoroutine(DelayShowAppOpenAd());
+    else
+        RaiseAppOpenAdClose();
 }
 
 void AdManager::OnOtherActivityStartedCallback(int activityCount) {

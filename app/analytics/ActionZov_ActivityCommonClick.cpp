@@ -13,7 +13,8 @@ nlohmann::ordered_json ActionZov_ActivityCommonClick::ToJson() const {
 std::string ActionZov_ActivityCommonClick::GetEventAction(const IChannelEventData* eventData) {
     const auto* data = dynamic_cast<const ChannelEventData_ActivityCommonClick*>(eventData);
     if (!data) {
-        engine::Log::Error("ActionZov_ActivityCommonClick: the event data is not a ChannelEventData_ActivityCommonClick");
+        engine::Log::Error(
+            "ActionZov_ActivityCommonClick: the event data is not a ChannelEventData_ActivityCommonClick");
         return {};
     }
     ActionZov_ActivityCommonClick action;

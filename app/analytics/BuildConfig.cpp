@@ -27,8 +27,7 @@ const bool kRegistered = [] {
 
 std::shared_ptr<BuildConfig> BuildConfig::Load(std::string_view path) {
     auto config = engine::Resources::Load<BuildConfig>(path);
-    if (!config && engine::Resources::CheckPath(path) &&
-        !engine::Resources::FindFile(path, {".json"}))
+    if (!config && engine::Resources::CheckPath(path) && !engine::Resources::FindFile(path, {".json"}))
         engine::Log::Error("Build configuration " + std::string(path) + " not found");
     return config;
 }

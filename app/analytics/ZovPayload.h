@@ -3,7 +3,6 @@
 // escaped by the JSON library so a quote or backslash in a note cannot break the payload.
 
 #include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
 

@@ -51,8 +51,10 @@ void SSPManager::Awake() {
         engine::DontDestroyOnLoad(gameObject());
     }
     if (!mHasHostActivity) {
-        if (engine::HostBridge::Current()) mHasHostActivity = true;
-        else engine::Log::Warning("Error: no host activity (no host bridge is installed)");
+        if (engine::HostBridge::Current())
+            mHasHostActivity = true;
+        else
+            engine::Log::Warning("Error: no host activity (no host bridge is installed)");
     }
     engine::HostReceiver::DispatchTable table;
     for (const auto& [name, method] : kMessages)
@@ -71,10 +73,10 @@ void SSPManager::Start() {
 
 void SSPManager::OnDestroy() {
     mReceiver.reset();
-    for (HostCallback<>* slot : {&BannerLoadFailCallback, &InterstitialLoadFailCallback, &InterstitialCloseCallback,
-                                 &GetRewardCallback, &RewardLoadFailCallback, &RewardShowFailedCallback,
-                                 &RewardCloseCallback, &AppOpenAdLoadFailCallback, &AppOpenAdCloseCallback,
-                                 &OnRealAppResumeCallback})
+    for (HostCallback<>* slot :
+         {&BannerLoadFailCallback, &InterstitialLoadFailCallback, &InterstitialCloseCallback, &GetRewardCallback,
+          &RewardLoadFailCallback, &RewardShowFailedCallback, &RewardCloseCallback, &AppOpenAdLoadFailCallback,
+          &AppOpenAdCloseCallback, &OnRealAppResumeCallback})
         slot->Clear();
     OnOtherActivityStartedCallback.Clear();
     OnReturnFromOtherActivityCallback.Clear();
@@ -85,21 +87,26 @@ void SSPManager::OnDestroy() {
 
 std::unique_ptr<IChannelEvent> SSPManager::MakeChannelEvent(ChannelEnum channel) {
     switch (channel) {
-        case ChannelEnum::Zov: return std::make_unique<ZovEvent>();
-        case ChannelEnum::GP: return std::make_unique<GPEvent>();
-        case ChannelEnum::Jelk: return std::make_unique<JelkEvent>();
-        case ChannelEnum::Quaz: return std::make_unique<QuazEvent>();
-        case ChannelEnum::Pallix: return std::make_unique<PallixEvent>();
-        case ChannelEnum::GP_Zov: return std::make_unique<GP_ZovEvent>();
+        case ChannelEnum::Zov:
+            return std::make_unique<ZovEvent>();
+        case ChannelEnum::GP:
+            return std::make_unique<GPEvent>();
+        case ChannelEnum::Jelk:
+            return std::make_unique<JelkEvent>();
+        case ChannelEnum::Quaz:
+            return std::make_unique<QuazEvent>();
+        case ChannelEnum::Pallix:
+            return std::make_unique<PallixEvent>();
+        case ChannelEnum::GP_Zov:
+            return std::make_unique<GP_ZovEvent>();
         case ChannelEnum::Zov_TopOn:
-        case ChannelEnum::None: break;
+        case ChannelEnum::None:
+            break;
     }
     return nullptr;  // also any value outside the enumeration
 }
 
-engine::HostBridge* SSPManager::AndroidJo() const {
-    return mHasHostActivity ? engine::HostBridge::Current() : nullptr;
-}
+engine::HostBridge* SSPManager::AndroidJo() const { return mHasHostActivity ? engine::HostBridge::Current() : nullptr; }
 
 // ---------------------------------------------------------------- outgoing
 
@@ -148,8 +155,10 @@ bool SSPManager::ShowRewarded(const std::string& adPlacement) {
 bool SSPManager::ShowWithPlacement(const char* method, const std::string& adPlacement) {
     auto* host = Host();
     if (!host) return false;
-    if (BuildConfigAgent->ChannelType == ChannelEnum::Quaz) host->CallVoid(method, {adPlacement});
-    else host->CallVoid(method);
+    if (BuildConfigAgent->ChannelType == ChannelEnum::Quaz)
+        host->CallVoid(method, {adPlacement});
+    else
+        host->CallVoid(method);
     return true;
 }
 
@@ -219,7 +228,8 @@ std::string SSPManager::GetMemoryInfo() const {
         from = cut + 1;
     }
     if (fields.size() < 4) return "Error: no memory info";
-    return "系统内存：" + fields[0] + "\n可用内存：" + fields[1] + "\napp 占用内存：" + fields[2] + "\n总内存：" + fields[3];
+    return "系统内存：" + fields[0] + "\n可用内存：" + fields[1] + "\napp 占用内存：" + fields[2] + "\n总内存：" +
+           fields[3];
 }
 
 // ---------------------------------------------------------------- incoming

@@ -110,7 +110,7 @@ TEST_F(AdManagerTest, FailedLoadsAreRetriedOnce60SecondsAfterTheFirstFailure) {
         TickFor(20);
         Send(k.failure);
         TickFor(30);
-        Send(k.failure);  // still pending: ignored
+        Send(k.failure);               // still pending: ignored
         TickFor(60 - 50 - 3 * kStep);  // the three deliveries took a step each
         EXPECT_EQ(host.CallCount(k.load), 0u);
         Tick();  // exactly 60 s after the first failure

@@ -65,9 +65,9 @@ TEST_F(ChannelAnalyticsTest, EachChannelSendsOnlyItsOwnCalls) {
         const std::vector<std::string>& expected;
     };
     const Case cases[] = {
-        {ChannelEnum::Zov, zov},       {ChannelEnum::GP_Zov, zov},    {ChannelEnum::Pallix, pallix},
-        {ChannelEnum::GP, pallix},     {ChannelEnum::Quaz, none},     {ChannelEnum::Jelk, none},
-        {ChannelEnum::Zov_TopOn, none}, {ChannelEnum::None, none},    {static_cast<ChannelEnum>(42), none},
+        {ChannelEnum::Zov, zov},        {ChannelEnum::GP_Zov, zov}, {ChannelEnum::Pallix, pallix},
+        {ChannelEnum::GP, pallix},      {ChannelEnum::Quaz, none},  {ChannelEnum::Jelk, none},
+        {ChannelEnum::Zov_TopOn, none}, {ChannelEnum::None, none},  {static_cast<ChannelEnum>(42), none},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.channel));
@@ -98,9 +98,7 @@ TEST_F(ChannelAnalyticsTest, PayloadTextsAreExactAndTextsAreEscapedByTheJsonWrit
                  &ChannelEventData_LevelEnd().SetLevel(3).SetLevelResult(LevelResultType::Win).SetTime(615));
          },
          "level_end", R"({"level":3,"result":1,"time":615,"resurrection_times":0})"},
-        {[&] {
-             ev->SendEvent_LevelEnd(&ChannelEventData_LevelEnd().SetLevel(-2).SetTime(-5).SetResurrectionTimes(2));
-         },
+        {[&] { ev->SendEvent_LevelEnd(&ChannelEventData_LevelEnd().SetLevel(-2).SetTime(-5).SetResurrectionTimes(2)); },
          "level_end", R"({"level":-2,"result":0,"time":-5,"resurrection_times":2})"},
         {[&] { ev->SendEvent_TutorialEnd(&ChannelEventData_TutorialEnd().SetLevel(201300)); }, "tutorial_end",
          R"({"level":201300,"action":null})"},
@@ -112,21 +110,23 @@ TEST_F(ChannelAnalyticsTest, PayloadTextsAreExactAndTextsAreEscapedByTheJsonWrit
                                             .SetSource("商店购买")
                                             .SetLevel(101));
          },
-         "props_change",
-         R"({"change_type":1,"type":"Cake \"big\" C:\\path","num":3,"source":"商店购买","level":101})"},
+         "props_change", R"({"change_type":1,"type":"Cake \"big\" C:\\path","num":3,"source":"商店购买","level":101})"},
         {[&] {
-             ev->SendEvent_TutorialEnd(
-                 &ChannelEventData_TutorialEnd().SetLevel(1).SetAction("a\nb\tc\x01\x7f \xC2\x85\xE2\x80\xA8\xE2\x80\xA9"));
+             ev->SendEvent_TutorialEnd(&ChannelEventData_TutorialEnd().SetLevel(1).SetAction(
+                 "a\nb\tc\x01\x7f \xC2\x85\xE2\x80\xA8\xE2\x80\xA9"));
          },
          "tutorial_end", "{\"level\":1,\"action\":\"a\\nb\\tc\\u0001\x7f \\u0085\\u2028\\u2029\"}"},
-        {[&] { ev->SendEvent_ActivityCommonClick(&ChannelEventData_ActivityCommonClick().SetActioniType("\xFF" "x")); },
+        {[&] {
+             ev->SendEvent_ActivityCommonClick(
+                 &ChannelEventData_ActivityCommonClick().SetActioniType("\xFF"
+                                                                        "x"));
+         },
          "activity_common_click", "{\"type\":\"\xEF\xBF\xBDx\"}"},  // not UTF-8: replaced, not thrown
         {[&] {
              ChannelEventData_ActivityCommonClick unset;
              ev->SendEvent_ActivityCommonClick(&unset);
          },
-         "activity_common_click",
-         R"({"type":null})"},
+         "activity_common_click", R"({"type":null})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.payload);

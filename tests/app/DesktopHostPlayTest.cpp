@@ -24,18 +24,20 @@ void RunSeconds(engine::Engine& e, float seconds) {
 }
 
 struct DesktopRun {
-    explicit DesktopRun(bool fill) : host([&] {
-        engine::DesktopHost::Options o;
-        o.adsFill = fill;
-        return o;
-    }()) {
+    explicit DesktopRun(bool fill)
+        : host([&] {
+              engine::DesktopHost::Options o;
+              o.adsFill = fill;
+              return o;
+          }()) {
         engine::GameObject* go = engine::GameObject::Create("SSPManager");
         bridge = go->AddComponent<SSPManager>();
         bridge->BuildConfigAgent = std::make_shared<BuildConfig>();
         bridge->BuildConfigAgent->ChannelType = ChannelEnum::Zov;
         ads = go->AddComponent<AdManager>();
         auto* bus = EventManager::Instance();
-        launch = bus->AddListening<SSP_AppOpenAdCloseEvent>([this](SSP_AppOpenAdCloseEvent&) { lines.push_back("launch"); });
+        launch =
+            bus->AddListening<SSP_AppOpenAdCloseEvent>([this](SSP_AppOpenAdCloseEvent&) { lines.push_back("launch"); });
         close = bus->AddListening<SSP_InterstitialCloseEvent>(
             [this](SSP_InterstitialCloseEvent&) { lines.push_back("interstitial closed"); });
         reward = bus->AddListening<SSP_RewardAdSuccessEvent>([this](SSP_RewardAdSuccessEvent& ev) {

@@ -74,8 +74,10 @@ TEST_F(SSPManagerTest, EachHostMessageRunsItsOwnSlotAndNothingElse) {
         LogCapture log;
         journal.lines.clear();
         Send(c.message, c.argument);
-        if (c.expected) EXPECT_EQ(journal.lines, std::vector<std::string>{c.expected});
-        else EXPECT_TRUE(journal.lines.empty());
+        if (c.expected)
+            EXPECT_EQ(journal.lines, std::vector<std::string>{c.expected});
+        else
+            EXPECT_TRUE(journal.lines.empty());
         EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0u);
     }
     EXPECT_TRUE(host.calls().empty());  // the bridge itself never answers the host
@@ -102,10 +104,10 @@ TEST_F(SSPManagerTest, ActivityCountsAreParsedStrictly) {
         bool accepted;
     };
     const Case cases[] = {
-        {"0", true},          {"7", true},          {"-1", true},        {"2147483647", true},
+        {"0", true},           {"7", true},           {"-1", true},           {"2147483647", true},
         {"-2147483648", true}, {"2147483648", false}, {"-2147483649", false}, {"", false},
-        {" 1", false},        {"1 ", false},        {"+1", false},       {"1.0", false},
-        {"0x1", false},       {"1e2", false},       {"abc", false},      {"12abc", false},
+        {" 1", false},         {"1 ", false},         {"+1", false},          {"1.0", false},
+        {"0x1", false},        {"1e2", false},        {"abc", false},         {"12abc", false},
     };
     for (const char* message : {"OnOtherActivityStarted", "OnReturnFromOtherActivity"}) {
         for (const Case& c : cases) {
