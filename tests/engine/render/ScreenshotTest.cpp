@@ -28,8 +28,8 @@ bool Near(Color32 a, Color32 b, int tolerance = 3) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
-// An overlay canvas (its units are screen pixels, origin bottom-left) with a picture, a text and an
-// icon whose picture is missing.
+// An overlay canvas (its units are screen pixels, origin bottom-left) with a picture, a text, an
+// icon whose picture is missing, a dark shade with a hole cut out, and a list clipped to its rect.
 const char* const kPanel = R"({
   "name": "SamplePanel",
   "components": [ {"type": "RectTransform"}, {"type": "Canvas", "renderMode": "ScreenSpaceOverlay"} ],
@@ -42,6 +42,20 @@ const char* const kPanel = R"({
       "components": [ {"type": "RectTransform", "anchorMin": {"x": 0, "y": 0}, "anchorMax": {"x": 0, "y": 0},
                        "pivot": {"x": 0, "y": 0}, "anchoredPosition": {"x": 30, "y": 100}, "sizeDelta": {"x": 60, "y": 60}},
                       {"type": "Image", "sprite": "UI/Icons/heart"} ] },
+    { "name": "Shade",
+      "components": [ {"type": "RectTransform", "anchorMin": {"x": 0, "y": 0}, "anchorMax": {"x": 0, "y": 0},
+                       "pivot": {"x": 0, "y": 0}, "anchoredPosition": {"x": 160, "y": 270}, "sizeDelta": {"x": 60, "y": 60}},
+                      {"type": "Image", "color": {"r": 0, "g": 0, "b": 0, "a": 1}} ],
+      "children": [ { "name": "Hole",
+                      "components": [ {"type": "RectTransform", "sizeDelta": {"x": 20, "y": 20}}, {"type": "HoleCut"} ] } ] },
+    { "name": "List",
+      "components": [ {"type": "RectTransform", "anchorMin": {"x": 0, "y": 0}, "anchorMax": {"x": 0, "y": 0},
+                       "pivot": {"x": 0, "y": 0}, "anchoredPosition": {"x": 160, "y": 230}, "sizeDelta": {"x": 60, "y": 30}},
+                      {"type": "RectMask2D"} ],
+      "children": [ { "name": "Wide",
+                      "components": [ {"type": "RectTransform", "anchorMin": {"x": 0, "y": 0}, "anchorMax": {"x": 0, "y": 0},
+                                       "pivot": {"x": 0, "y": 0}, "sizeDelta": {"x": 120, "y": 30}},
+                                      {"type": "Image", "color": {"r": 0, "g": 0.8, "b": 0, "a": 1}} ] } ] },
     { "name": "Label",
       "components": [ {"type": "RectTransform", "anchorMin": {"x": 0, "y": 0}, "anchorMax": {"x": 0, "y": 0},
                        "pivot": {"x": 0, "y": 0}, "anchoredPosition": {"x": 10, "y": 40}, "sizeDelta": {"x": 120, "y": 40}},
@@ -127,6 +141,14 @@ TEST(ScreenshotTest, FrameShowsPictureTextAndPlaceholder) {
     EXPECT_TRUE(Near(PixelOf(shot, 78, 278), Color32(230, 20, 20)));
     EXPECT_TRUE(Near(PixelOf(shot, 50, 285), background));
     EXPECT_TRUE(Near(PixelOf(shot, 36, 326), Color32(PlaceholderColor("heart"))));
+
+    // The shade covers x 160..220, output y 150..210, except its 20×20 hole in the middle.
+    EXPECT_TRUE(Near(PixelOf(shot, 165, 155), Color32(0, 0, 0)));
+    EXPECT_TRUE(Near(PixelOf(shot, 215, 205), Color32(0, 0, 0)));
+    EXPECT_TRUE(Near(PixelOf(shot, 190, 180), background)) << "the hole shows what lies under the shade";
+    // The list clips its wide child to x 160..220 (output y 220..250).
+    EXPECT_TRUE(Near(PixelOf(shot, 200, 235), Color32(0, 204, 0)));
+    EXPECT_TRUE(Near(PixelOf(shot, 240, 235), background));
 
     const Color32 crateColour(PlaceholderColor("missing_crate"));
     EXPECT_TRUE(Near(PixelOf(shot, 156, 380), crateColour)) << PixelOf(shot, 156, 380);
