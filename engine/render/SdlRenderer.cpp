@@ -418,11 +418,27 @@ const SdlRenderer::Texture* SdlRenderer::PlaceholderTexture(std::string_view nam
                 }
             }
             if (!label.empty() && w >= 16 && h >= 10) {
-                const int px = int(std::clamp(std::min(float(h) * 0.3f, 22.0f), 8.0f, 22.0f));
+                int px = int(std::clamp(std::min(float(h) * 0.3f, 22.0f), 8.0f, 22.0f));
+                const std::string text(label);
+                // Smaller type rather than a name broken inside a word ("btn_close" stays whole).
+                if (TTF_Font* probe = Font({}, px)) {
+                    TTF_SetFontStyle(probe, TTF_STYLE_NORMAL);
+                    int widest = 0;
+                    size_t start = 0;
+                    while (start <= text.size()) {
+                        size_t end = text.find_first_of(" \n", start);
+                        if (end == std::string::npos) end = text.size();
+                        int tw = 0, th = 0;
+                        if (end > start && TTF_SizeUTF8(probe, text.substr(start, end - start).c_str(), &tw, &th) == 0)
+                            widest = std::max(widest, tw);
+                        start = end + 1;
+                    }
+                    const int room = std::max(1, w - 6);
+                    if (widest > room) px = std::max(8, int(float(px) * float(room) / float(widest)));
+                }
                 if (TTF_Font* font = Font({}, px)) {
                     TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
                     TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
-                    const std::string text(label);
                     SDL_Surface* ts = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{20, 20, 20, 255},
                                                                      Uint32(std::max(1, w - 6)));
                     if (ts) {
