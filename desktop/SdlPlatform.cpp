@@ -18,34 +18,59 @@ engine::KeyCode KeyOf(int sdlKey) {
     if (sdlKey >= SDLK_0 && sdlKey <= SDLK_9) return KeyCode(int(KeyCode::Alpha0) + (sdlKey - SDLK_0));
     if (sdlKey >= SDLK_F1 && sdlKey <= SDLK_F12) return KeyCode(int(KeyCode::F1) + (sdlKey - SDLK_F1));
     switch (sdlKey) {
-        case SDLK_BACKSPACE: return KeyCode::Backspace;
-        case SDLK_TAB: return KeyCode::Tab;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_TAB:
+            return KeyCode::Tab;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return KeyCode::Return;
-        case SDLK_ESCAPE: return KeyCode::Escape;
-        case SDLK_SPACE: return KeyCode::Space;
-        case SDLK_DELETE: return KeyCode::Delete;
-        case SDLK_UP: return KeyCode::UpArrow;
-        case SDLK_DOWN: return KeyCode::DownArrow;
-        case SDLK_LEFT: return KeyCode::LeftArrow;
-        case SDLK_RIGHT: return KeyCode::RightArrow;
-        case SDLK_HOME: return KeyCode::Home;
-        case SDLK_END: return KeyCode::End;
-        case SDLK_PAGEUP: return KeyCode::PageUp;
-        case SDLK_PAGEDOWN: return KeyCode::PageDown;
-        case SDLK_LSHIFT: return KeyCode::LeftShift;
-        case SDLK_RSHIFT: return KeyCode::RightShift;
-        case SDLK_LCTRL: return KeyCode::LeftControl;
-        case SDLK_RCTRL: return KeyCode::RightControl;
-        case SDLK_LALT: return KeyCode::LeftAlt;
-        case SDLK_RALT: return KeyCode::RightAlt;
+        case SDLK_KP_ENTER:
+            return KeyCode::Return;
+        case SDLK_ESCAPE:
+            return KeyCode::Escape;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_DELETE:
+            return KeyCode::Delete;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        case SDLK_HOME:
+            return KeyCode::Home;
+        case SDLK_END:
+            return KeyCode::End;
+        case SDLK_PAGEUP:
+            return KeyCode::PageUp;
+        case SDLK_PAGEDOWN:
+            return KeyCode::PageDown;
+        case SDLK_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDLK_RSHIFT:
+            return KeyCode::RightShift;
+        case SDLK_LCTRL:
+            return KeyCode::LeftControl;
+        case SDLK_RCTRL:
+            return KeyCode::RightControl;
+        case SDLK_LALT:
+            return KeyCode::LeftAlt;
+        case SDLK_RALT:
+            return KeyCode::RightAlt;
         case SDLK_PLUS:
-        case SDLK_KP_PLUS: return KeyCode::Plus;
+        case SDLK_KP_PLUS:
+            return KeyCode::Plus;
         case SDLK_MINUS:
-        case SDLK_KP_MINUS: return KeyCode::Minus;
-        case SDLK_EQUALS: return KeyCode::Equals;
-        case SDLK_BACKQUOTE: return KeyCode::BackQuote;
-        default: return KeyCode::None;
+        case SDLK_KP_MINUS:
+            return KeyCode::Minus;
+        case SDLK_EQUALS:
+            return KeyCode::Equals;
+        case SDLK_BACKQUOTE:
+            return KeyCode::BackQuote;
+        default:
+            return KeyCode::None;
     }
 }
 
@@ -92,7 +117,9 @@ bool SdlPlatform::PumpEvents() {
     for (const engine::WindowEvent& e : window_->PollEvents()) {
         using Type = engine::WindowEvent::Type;
         switch (e.type) {
-            case Type::Quit: quit_ = true; break;
+            case Type::Quit:
+                quit_ = true;
+                break;
             case Type::PointerDown:
             case Type::PointerUp: {
                 const bool down = e.type == Type::PointerDown;
@@ -101,8 +128,10 @@ bool SdlPlatform::PumpEvents() {
                 // The left button is finger 0 for the UI too (a phone has no hovering pointer).
                 if (e.button == 0 && down != leftDown_) {
                     leftDown_ = down;
-                    if (down) engine::EventSystem::InjectPointerDown(0, e.position);
-                    else engine::EventSystem::InjectPointerUp(0, e.position);
+                    if (down)
+                        engine::EventSystem::InjectPointerDown(0, e.position);
+                    else
+                        engine::EventSystem::InjectPointerUp(0, e.position);
                 }
                 break;
             }
@@ -120,7 +149,8 @@ bool SdlPlatform::PumpEvents() {
                 if (engine::KeyCode key = KeyOf(e.key); key != engine::KeyCode::None)
                     engine::Input::InjectKey(key, e.type == Type::KeyDown);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     return !quit_;

@@ -1,9 +1,8 @@
 // Drawing cost of a busy screen: 100 sprites (half with pictures, half placeholders, some turned) and
 // a window of 300 UI elements, through the software renderer into an offscreen 540×960 target.
-#include <benchmark/benchmark.h>
-
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -96,11 +95,14 @@ void BuildWindow() {
         RectTransform* panel = UiObject(Numbered("Row", row), parent, {10, float(row * 32)}, {520, 30});
         panel->gameObject()->AddComponent<Image>()->SetColor(Color(0.1f, 0.1f, 0.15f, 0.8f));
         for (int i = 0; i < 4; ++i) {
-            auto* icon = UiObject("Icon", panel, {float(10 + i * 130), 2}, {26, 26})->gameObject()->AddComponent<Image>();
-            icon->SetSprite(i % 2 ? Sprites::Load(Numbered("Art/food", i)) : Sprites::Load(Numbered("UI/Icons/item", i)));
+            auto* icon =
+                UiObject("Icon", panel, {float(10 + i * 130), 2}, {26, 26})->gameObject()->AddComponent<Image>();
+            icon->SetSprite(i % 2 ? Sprites::Load(Numbered("Art/food", i))
+                                  : Sprites::Load(Numbered("UI/Icons/item", i)));
         }
         for (int i = 0; i < 5; ++i) {
-            auto* text = UiObject("Label", panel, {float(40 + i * 100), 4}, {90, 24})->gameObject()->AddComponent<Text>();
+            auto* text =
+                UiObject("Label", panel, {float(40 + i * 100), 4}, {90, 24})->gameObject()->AddComponent<Text>();
             text->SetText(Numbered("x", row * 5 + i));
             text->SetFontSize(16);
         }

@@ -74,7 +74,8 @@ struct Walker {
             }
         }
         if (view && skeleton && skeleton->enabled()) {
-            if (!mesh) Push(DrawKind::Skeleton, skeleton, "Default", 0, unit, mySeq, view);
+            if (!mesh)
+                Push(DrawKind::Skeleton, skeleton, "Default", 0, unit, mySeq, view);
             else if (mesh->enabled())
                 Push(DrawKind::Skeleton, skeleton, mesh->sortingLayerName, mesh->sortingOrder, unit, mySeq, view);
         }

@@ -83,7 +83,8 @@ Vector2 RayToBorder(const Rect& r, Vector2 c, float a) {
     auto consider = [&](float t) {
         if (t > 1e-5f && t < best) {
             const Vector2 p = c + d * t;
-            if (p.x >= r.xMin() - 1e-3f && p.x <= r.xMax() + 1e-3f && p.y >= r.yMin() - 1e-3f && p.y <= r.yMax() + 1e-3f)
+            if (p.x >= r.xMin() - 1e-3f && p.x <= r.xMax() + 1e-3f && p.y >= r.yMin() - 1e-3f &&
+                p.y <= r.yMax() + 1e-3f)
                 best = t;
         }
     };
@@ -106,7 +107,8 @@ std::vector<Vector2> RadialPolygon(const Rect& r, FillKind kind, int origin, flo
     switch (kind) {
         case FillKind::Radial90: {
             span = 90;
-            const Vector2 corners[] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
+            const Vector2 corners[] = {
+                {r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
             const float starts[] = {90, 0, -90, 180};
             c = corners[origin];
             start = starts[origin];
@@ -114,8 +116,8 @@ std::vector<Vector2> RadialPolygon(const Rect& r, FillKind kind, int origin, flo
         }
         case FillKind::Radial180: {
             span = 180;
-            const Vector2 mids[] = {{r.center().x, r.yMin()}, {r.xMin(), r.center().y}, {r.center().x, r.yMax()},
-                                    {r.xMax(), r.center().y}};
+            const Vector2 mids[] = {
+                {r.center().x, r.yMin()}, {r.xMin(), r.center().y}, {r.center().x, r.yMax()}, {r.xMax(), r.center().y}};
             const float starts[] = {180, 90, 0, -90};
             c = mids[origin];
             start = starts[origin];
@@ -170,8 +172,8 @@ float Affine2D::ScaleX() const { return std::sqrt(a * a + b * b); }
 float Affine2D::ScaleY() const { return std::sqrt(c * c + d * d); }
 
 Affine2D Affine2D::operator*(const Affine2D& o) const {
-    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d, a * o.tx + c * o.ty + tx,
-            b * o.tx + d * o.ty + ty};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 }
 
 // ---------------------------------------------------------------- life
@@ -189,7 +191,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface) : rendere
     (void)ttfReady;
     static const bool imageReady = [] {
         const int want = IMG_INIT_PNG | IMG_INIT_JPG;
-        if ((IMG_Init(want) & IMG_INIT_PNG) == 0) Log::Error(std::string("SDL_image could not start: ") + IMG_GetError());
+        if ((IMG_Init(want) & IMG_INIT_PNG) == 0)
+            Log::Error(std::string("SDL_image could not start: ") + IMG_GetError());
         return true;
     }();
     (void)imageReady;
@@ -207,8 +210,8 @@ void SdlRenderer::RefreshOutputSize() {
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
-                                                          SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
         Log::Error(std::string("Offscreen surface not made: ") + SDL_GetError());
         return nullptr;
@@ -289,8 +292,10 @@ bool SdlRenderer::SaveScreenshot(const std::string& file) {
     if (!s) return false;
     const bool ok = IMG_SavePNG(s, file.c_str()) == 0;
     SDL_FreeSurface(s);
-    if (!ok) Log::Error("Screenshot not saved to " + file + ": " + IMG_GetError());
-    else Log::Info("Screenshot saved: " + file);
+    if (!ok)
+        Log::Error("Screenshot not saved to " + file + ": " + IMG_GetError());
+    else
+        Log::Info("Screenshot saved: " + file);
     return ok;
 }
 
@@ -355,8 +360,10 @@ const SdlRenderer::Texture* SdlRenderer::TextureOf(const Sprite& sprite) {
                 t.width = argb->w;
                 t.height = argb->h;
                 if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-                if (software_ && t.texture) t.surface = argb;
-                else SDL_FreeSurface(argb);
+                if (software_ && t.texture)
+                    t.surface = argb;
+                else
+                    SDL_FreeSurface(argb);
             }
         }
         it = textures_.emplace(sprite.textureName, t).first;
@@ -476,7 +483,7 @@ TTF_Font* SdlRenderer::Font(std::string_view file, int pixelSize) {
 }
 
 const SdlRenderer::Texture* SdlRenderer::TextTexture(std::string_view fontFile, const std::string& text, int px,
-                                                      bool bold, bool italic, int wrapPixels, int align) {
+                                                     bool bold, bool italic, int wrapPixels, int align) {
     std::string key = text;
     key += '\x1f';
     key += fontFile;
@@ -583,7 +590,9 @@ void SdlRenderer::DrawQuad(const Texture* tex, const Rect& srcRect, const Rect& 
             SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
             SDL_RenderFillRectF(renderer_, &dst);
         } else {
-            FillPolygon({{local.xMin(), local.yMin()}, {local.xMax(), local.yMin()}, {local.xMax(), local.yMax()},
+            FillPolygon({{local.xMin(), local.yMin()},
+                         {local.xMax(), local.yMin()},
+                         {local.xMax(), local.yMax()},
                          {local.xMin(), local.yMax()}},
                         m, color);
         }
@@ -607,8 +616,10 @@ void SdlRenderer::DrawQuad(const Texture* tex, const Rect& srcRect, const Rect& 
     Modulate(texture, color);
     const SDL_Rect s{int(std::lround(src.x)), int(std::lround(src.y)), std::max(1, int(std::lround(src.width))),
                      std::max(1, int(std::lround(src.height)))};
-    if (std::fabs(degrees) < 0.01f && !flipV) SDL_RenderCopyF(renderer_, texture, &s, &dst);
-    else SDL_RenderCopyExF(renderer_, texture, &s, &dst, degrees, nullptr, flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    if (std::fabs(degrees) < 0.01f && !flipV)
+        SDL_RenderCopyF(renderer_, texture, &s, &dst);
+    else
+        SDL_RenderCopyExF(renderer_, texture, &s, &dst, degrees, nullptr, flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
 void SdlRenderer::DrawSliced(const Texture& tex, const Sprite& sprite, const SpriteDraw& d) {
@@ -649,8 +660,8 @@ void SdlRenderer::DrawTiled(const Texture& tex, const Sprite& sprite, const Spri
         for (float x = r.xMin(); x < r.xMax() - 1e-4f && drawn < maxTiles; x += tw, ++drawn) {
             const float w = std::min(tw, r.xMax() - x), h = std::min(th, r.yMax() - y);
             // A cut tile keeps the picture's left and bottom part.
-            const Rect src(sprite.rect.x, sprite.rect.y + sprite.rect.height * (1 - h / th), sprite.rect.width * (w / tw),
-                           sprite.rect.height * (h / th));
+            const Rect src(sprite.rect.x, sprite.rect.y + sprite.rect.height * (1 - h / th),
+                           sprite.rect.width * (w / tw), sprite.rect.height * (h / th));
             DrawQuad(&tex, src, Rect(x, y, w, h), d.toScreen, d.color);
         }
 }
@@ -672,13 +683,19 @@ void SdlRenderer::DrawFilled(const Texture* tex, const Sprite* sprite, const Spr
         } else {
             local.height *= amount;
             src.height *= amount;
-            if (d.fillOrigin == 1) local.y = r.yMax() - local.height;
-            else src.y = sr.y + sr.height - src.height;
+            if (d.fillOrigin == 1)
+                local.y = r.yMax() - local.height;
+            else
+                src.y = sr.y + sr.height - src.height;
         }
-        if (tex) DrawQuad(tex, src, local, d.toScreen, d.color);
-        else FillPolygon({{local.xMin(), local.yMin()}, {local.xMax(), local.yMin()}, {local.xMax(), local.yMax()},
-                          {local.xMin(), local.yMax()}},
-                         d.toScreen, d.color);
+        if (tex)
+            DrawQuad(tex, src, local, d.toScreen, d.color);
+        else
+            FillPolygon({{local.xMin(), local.yMin()},
+                         {local.xMax(), local.yMin()},
+                         {local.xMax(), local.yMax()},
+                         {local.xMin(), local.yMax()}},
+                        d.toScreen, d.color);
         return;
     }
     const std::vector<Vector2> poly = RadialPolygon(r, d.fill, d.fillOrigin, amount, d.fillClockwise);
@@ -701,8 +718,8 @@ void SdlRenderer::DrawFilled(const Texture* tex, const Sprite* sprite, const Spr
     SDL_RenderGeometry(renderer_, tex->texture, v.data(), int(v.size()), idx.data(), int(idx.size()));
 }
 
-void SdlRenderer::DrawPlaceholder(std::string_view name, std::string_view label, const Rect& local,
-                                  const Affine2D& m, Color tint) {
+void SdlRenderer::DrawPlaceholder(std::string_view name, std::string_view label, const Rect& local, const Affine2D& m,
+                                  Color tint) {
     // Mirroring would mirror the label too: undo it, the rectangle is symmetric anyway.
     Affine2D mm = m;
     Rect r = local;
@@ -737,8 +754,10 @@ void SdlRenderer::DrawSprite(const SpriteDraw& d) {
     if (!sprite) {
         SpriteDraw plain = d;
         plain.local = local;
-        if (d.mode == ImageDrawMode::Filled) DrawFilled(nullptr, nullptr, plain);
-        else DrawQuad(nullptr, Rect(0, 0, 1, 1), local, d.toScreen, d.color);
+        if (d.mode == ImageDrawMode::Filled)
+            DrawFilled(nullptr, nullptr, plain);
+        else
+            DrawQuad(nullptr, Rect(0, 0, 1, 1), local, d.toScreen, d.color);
         return;
     }
     const Texture* tex = TextureOf(*sprite);
@@ -758,12 +777,20 @@ void SdlRenderer::DrawSprite(const SpriteDraw& d) {
     drawn.local = local;
     switch (d.mode) {
         case ImageDrawMode::Sliced:
-            if (sprite->hasBorder()) DrawSliced(*tex, *sprite, drawn);
-            else DrawQuad(tex, sprite->rect, local, d.toScreen, d.color);
+            if (sprite->hasBorder())
+                DrawSliced(*tex, *sprite, drawn);
+            else
+                DrawQuad(tex, sprite->rect, local, d.toScreen, d.color);
             break;
-        case ImageDrawMode::Tiled: DrawTiled(*tex, *sprite, drawn); break;
-        case ImageDrawMode::Filled: DrawFilled(tex, sprite, drawn); break;
-        default: DrawQuad(tex, sprite->rect, local, d.toScreen, d.color); break;
+        case ImageDrawMode::Tiled:
+            DrawTiled(*tex, *sprite, drawn);
+            break;
+        case ImageDrawMode::Filled:
+            DrawFilled(tex, sprite, drawn);
+            break;
+        default:
+            DrawQuad(tex, sprite->rect, local, d.toScreen, d.color);
+            break;
     }
 }
 
@@ -792,7 +819,9 @@ void SdlRenderer::DrawText(const TextDraw& t) {
 
 Affine2D SdlRenderer::CanvasToOutput(const Transform* transform, const Canvas& canvas) const {
     const Matrix4x4 m = transform->localToWorldMatrix();
-    auto project = [&](const Vector3& local) { return ScreenToOutput(canvas.WorldToScreenPoint(m.MultiplyPoint(local))); };
+    auto project = [&](const Vector3& local) {
+        return ScreenToOutput(canvas.WorldToScreenPoint(m.MultiplyPoint(local)));
+    };
     const Vector2 o = project({0, 0, 0}), x = project({1, 0, 0}), y = project({0, 1, 0});
     return {x.x - o.x, x.y - o.y, y.x - o.x, y.y - o.y, o.x, o.y};
 }
@@ -810,10 +839,14 @@ FillKind FillOf(Image::FillMethod m) { return static_cast<FillKind>(static_cast<
 
 ImageDrawMode ModeOf(Image::Type t) {
     switch (t) {
-        case Image::Type::Sliced: return ImageDrawMode::Sliced;
-        case Image::Type::Tiled: return ImageDrawMode::Sliced;  // tiled images draw like sliced ones
-        case Image::Type::Filled: return ImageDrawMode::Filled;
-        default: return ImageDrawMode::Simple;
+        case Image::Type::Sliced:
+            return ImageDrawMode::Sliced;
+        case Image::Type::Tiled:
+            return ImageDrawMode::Sliced;  // tiled images draw like sliced ones
+        case Image::Type::Filled:
+            return ImageDrawMode::Filled;
+        default:
+            return ImageDrawMode::Simple;
     }
 }
 
@@ -858,7 +891,8 @@ void SdlRenderer::DrawMesh(Graphic& graphic, const Texture* tex, const Sprite* s
         const Color c = Color(u.color) * tint;
         SDL_FPoint uv{0, 0};
         if (tex)
-            uv = {(sr.x + u.uv0.x * sr.width) / float(tex->width), (sr.y + (1 - u.uv0.y) * sr.height) / float(tex->height)};
+            uv = {(sr.x + u.uv0.x * sr.width) / float(tex->width),
+                  (sr.y + (1 - u.uv0.y) * sr.height) / float(tex->height)};
         v.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, ToSdl(c), uv});
     }
     SDL_Texture* texture = tex ? tex->texture : nullptr;
@@ -897,8 +931,8 @@ void SdlRenderer::DrawGraphic(Canvas& canvas, const CanvasGraphic& cg) {
         d.local = local;
         d.toScreen = m;
         d.color = color;
-        d.mode = sprite ? ModeOf(image->type()) : (image->type() == Image::Type::Filled ? ImageDrawMode::Filled
-                                                                                         : ImageDrawMode::Simple);
+        d.mode = sprite ? ModeOf(image->type())
+                        : (image->type() == Image::Type::Filled ? ImageDrawMode::Filled : ImageDrawMode::Simple);
         d.borderScale = 1.0f / std::max(0.0001f, image->pixelsPerUnit());
         d.fill = FillOf(image->fillMethod());
         d.fillOrigin = image->fillOrigin();
@@ -944,8 +978,8 @@ void SdlRenderer::DrawGraphic(Canvas& canvas, const CanvasGraphic& cg) {
             part = *picture;
             const Rect uv = raw->uvRect();
             part.rect = Rect(picture->rect.x + uv.x * picture->rect.width,
-                             picture->rect.y + (1 - uv.y - uv.height) * picture->rect.height, uv.width * picture->rect.width,
-                             uv.height * picture->rect.height);
+                             picture->rect.y + (1 - uv.y - uv.height) * picture->rect.height,
+                             uv.width * picture->rect.width, uv.height * picture->rect.height);
         }
         SpriteDraw d;
         d.sprite = picture ? &part : nullptr;
@@ -1002,7 +1036,7 @@ void SdlRenderer::DrawItem(const engine::DrawItem& item) {
             d.toScreen = WorldToOutput(sr->transform(), item.camera) *
                          Affine2D::Scale(sr->flipX ? -1.0f : 1.0f, sr->flipY ? -1.0f : 1.0f);
             d.color = sr->color;
-            d.mode = sr->drawMode == SpriteDrawMode::Sliced ? ImageDrawMode::Sliced
+            d.mode = sr->drawMode == SpriteDrawMode::Sliced  ? ImageDrawMode::Sliced
                      : sr->drawMode == SpriteDrawMode::Tiled ? ImageDrawMode::Tiled
                                                              : ImageDrawMode::Simple;
             d.borderScale = 1.0f / (d.sprite->pixelsPerUnit > 0 ? d.sprite->pixelsPerUnit : 100.0f);
@@ -1031,7 +1065,9 @@ void SdlRenderer::DrawItem(const engine::DrawItem& item) {
             DrawSprite(d);
             break;
         }
-        case DrawKind::Canvas: DrawCanvas(*static_cast<Canvas*>(item.component)); break;
+        case DrawKind::Canvas:
+            DrawCanvas(*static_cast<Canvas*>(item.component));
+            break;
     }
 }
 

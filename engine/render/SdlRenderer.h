@@ -64,16 +64,16 @@ struct SpriteDraw {
 struct TextDraw {
     std::string_view text;
     std::string_view fontFile;  // empty: DejaVu Sans
-    int fontSize = 14;  // in local units
+    int fontSize = 14;          // in local units
     bool bold = false;
     bool italic = false;
     Rect local;
     Affine2D toScreen;
     Color color = Color::black();
     TextAnchor alignment = TextAnchor::UpperLeft;
-    bool wrap = true;         // break lines at the rectangle's width
+    bool wrap = true;  // break lines at the rectangle's width
     float lineSpacing = 1;
-    bool richText = true;     // tags like <color=#fff>, <b>, <size=20> are dropped from what is drawn
+    bool richText = true;  // tags like <color=#fff>, <b>, <size=20> are dropped from what is drawn
 };
 
 class SdlRenderer : public RenderBackend {
@@ -138,8 +138,8 @@ private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
     const Texture* TextureOf(const Sprite& sprite);
     TTF_Font* Font(std::string_view file, int pixelSize);
-    const Texture* TextTexture(std::string_view fontFile, const std::string& text, int pixelSize, bool bold, bool italic,
-                               int wrapPixels, int align);
+    const Texture* TextTexture(std::string_view fontFile, const std::string& text, int pixelSize, bool bold,
+                               bool italic, int wrapPixels, int align);
     void DrawCanvas(class Canvas& canvas);
     void DrawGraphic(class Canvas& canvas, const struct CanvasGraphic& cg);
     void DrawMesh(class Graphic& graphic, const Texture* tex, const Sprite* sprite, const Affine2D& m, Color tint);

@@ -26,8 +26,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
 
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  options.width, options.height, flags);
+    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                  options.height, flags);
     if (!w->window_) {
         Log::Error(std::string("Window not opened: ") + SDL_GetError());
         return nullptr;
@@ -68,7 +68,9 @@ std::vector<WindowEvent> SdlWindow::PollEvents() {
     while (SDL_PollEvent(&e)) {
         WindowEvent ev;
         switch (e.type) {
-            case SDL_QUIT: ev.type = WindowEvent::Type::Quit; break;
+            case SDL_QUIT:
+                ev.type = WindowEvent::Type::Quit;
+                break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which == SDL_TOUCH_MOUSEID) continue;
@@ -106,7 +108,8 @@ std::vector<WindowEvent> SdlWindow::PollEvents() {
                 ev.width = e.window.data1;
                 ev.height = e.window.data2;
                 break;
-            default: continue;
+            default:
+                continue;
         }
         out.push_back(std::move(ev));
     }

@@ -19,12 +19,12 @@ namespace engine {
 struct WindowEvent {
     enum class Type { Quit, PointerDown, PointerMove, PointerUp, Scroll, KeyDown, KeyUp, TextInput, Resized };
     Type type = Type::Quit;
-    Vector2 position;     // pointer events (and the pointer's place for Scroll)
-    Vector2 scroll;       // Scroll: wheel steps, y up positive
-    int button = 0;       // 0 left, 1 right, 2 middle
-    int key = 0;          // SDL keycode for key events
-    bool repeat = false;  // key held down
-    std::string text;     // TextInput (UTF-8)
+    Vector2 position;           // pointer events (and the pointer's place for Scroll)
+    Vector2 scroll;             // Scroll: wheel steps, y up positive
+    int button = 0;             // 0 left, 1 right, 2 middle
+    int key = 0;                // SDL keycode for key events
+    bool repeat = false;        // key held down
+    std::string text;           // TextInput (UTF-8)
     int width = 0, height = 0;  // Resized
 };
 

@@ -57,8 +57,8 @@ uint32_t BigEndian32(const unsigned char* p) {
 bool PictureSize(const std::string& file, Vector2& size) {
     std::ifstream in(file, std::ios::binary);
     unsigned char head[24] = {};
-    if (in.read(reinterpret_cast<char*>(head), sizeof head) && head[0] == 0x89 && head[1] == 'P' &&
-        head[12] == 'I' && head[13] == 'H' && head[14] == 'D' && head[15] == 'R') {
+    if (in.read(reinterpret_cast<char*>(head), sizeof head) && head[0] == 0x89 && head[1] == 'P' && head[12] == 'I' &&
+        head[13] == 'H' && head[14] == 'D' && head[15] == 'R') {
         size = {float(BigEndian32(head + 16)), float(BigEndian32(head + 20))};
         return size.x > 0 && size.y > 0;
     }
@@ -245,12 +245,30 @@ Color PlaceholderColor(std::string_view name) {
     const float x = c * (1.0f - std::fabs(std::fmod(hp, 2.0f) - 1.0f));
     float r = 0, g = 0, b = 0;
     switch (int(hp)) {
-        case 0: r = c; g = x; break;
-        case 1: r = x; g = c; break;
-        case 2: g = c; b = x; break;
-        case 3: g = x; b = c; break;
-        case 4: r = x; b = c; break;
-        default: r = c; b = x; break;
+        case 0:
+            r = c;
+            g = x;
+            break;
+        case 1:
+            r = x;
+            g = c;
+            break;
+        case 2:
+            g = c;
+            b = x;
+            break;
+        case 3:
+            g = x;
+            b = c;
+            break;
+        case 4:
+            r = x;
+            b = c;
+            break;
+        default:
+            r = c;
+            b = x;
+            break;
     }
     const float m = v - c;
     return Color(r + m, g + m, b + m, 1.0f);
@@ -280,13 +298,11 @@ SpritePtr SpriteAtlas::GetSprite(std::string_view spriteName) const {
 // Sprites::Load and SpriteAtlas::Load are the calls that give placeholders.
 namespace {
 const bool kRegistered = [] {
-    Resources::RegisterLoader<Sprite>(PictureExtensions(), [](const std::filesystem::path&, const std::string& path) {
-        return Sprites::Load(path);
-    });
-    Resources::RegisterLoader<SpriteAtlas>({".json", ".png", ".svg", ".jpg"},
-                                           [](const std::filesystem::path&, const std::string& path) {
-                                               return SpriteAtlas::Load(path);
-                                           });
+    Resources::RegisterLoader<Sprite>(
+        PictureExtensions(), [](const std::filesystem::path&, const std::string& path) { return Sprites::Load(path); });
+    Resources::RegisterLoader<SpriteAtlas>(
+        {".json", ".png", ".svg", ".jpg"},
+        [](const std::filesystem::path&, const std::string& path) { return SpriteAtlas::Load(path); });
     return true;
 }();
 }  // namespace

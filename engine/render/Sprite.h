@@ -95,7 +95,9 @@ struct FieldTraits<std::shared_ptr<Sprite>> {
         if (!value) return nullptr;
         return value->reference.empty() ? nlohmann::json(value->name) : nlohmann::json(value->reference);
     }
-    static void Copy(std::shared_ptr<Sprite>& dst, const std::shared_ptr<Sprite>& src, const ObjectRemap&) { dst = src; }
+    static void Copy(std::shared_ptr<Sprite>& dst, const std::shared_ptr<Sprite>& src, const ObjectRemap&) {
+        dst = src;
+    }
 };
 
 }  // namespace engine

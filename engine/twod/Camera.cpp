@@ -28,9 +28,7 @@ Camera::~Camera() {
     r.erase(std::remove_if(r.begin(), r.end(), [this](const Entry& e) { return e.object == this; }), r.end());
 }
 
-float Camera::aspect() const {
-    return pixelHeight() > 0 ? float(pixelWidth()) / float(pixelHeight()) : 1.0f;
-}
+float Camera::aspect() const { return pixelHeight() > 0 ? float(pixelWidth()) / float(pixelHeight()) : 1.0f; }
 int Camera::pixelWidth() const { return Screen::width(); }
 int Camera::pixelHeight() const { return Screen::height(); }
 

@@ -39,9 +39,8 @@ bool InsidePath(const std::vector<Vector2>& path, Vector2 p, bool& onEdge) {
     for (size_t i = 0, j = n - 1; i < n; j = i++) {
         const Vector2 a = path[i], b = path[j];
         const float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
-        if (std::fabs(cross) <= 1e-6f * std::max(1.0f, (b - a).sqrMagnitude()) &&
-            p.x >= std::min(a.x, b.x) - 1e-6f && p.x <= std::max(a.x, b.x) + 1e-6f &&
-            p.y >= std::min(a.y, b.y) - 1e-6f && p.y <= std::max(a.y, b.y) + 1e-6f)
+        if (std::fabs(cross) <= 1e-6f * std::max(1.0f, (b - a).sqrMagnitude()) && p.x >= std::min(a.x, b.x) - 1e-6f &&
+            p.x <= std::max(a.x, b.x) + 1e-6f && p.y >= std::min(a.y, b.y) - 1e-6f && p.y <= std::max(a.y, b.y) + 1e-6f)
             onEdge = true;
         if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
     }

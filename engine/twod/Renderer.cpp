@@ -37,10 +37,14 @@ void from_json(const nlohmann::json& j, SpriteDrawMode& m) {
         return;
     }
     const std::string s = j.get<std::string>();
-    if (s == "Simple") m = SpriteDrawMode::Simple;
-    else if (s == "Sliced") m = SpriteDrawMode::Sliced;
-    else if (s == "Tiled") m = SpriteDrawMode::Tiled;
-    else throw nlohmann::json::other_error::create(501, "unknown draw mode " + s, &j);
+    if (s == "Simple")
+        m = SpriteDrawMode::Simple;
+    else if (s == "Sliced")
+        m = SpriteDrawMode::Sliced;
+    else if (s == "Tiled")
+        m = SpriteDrawMode::Tiled;
+    else
+        throw nlohmann::json::other_error::create(501, "unknown draw mode " + s, &j);
 }
 
 Rect SpriteRenderer::LocalRect() const {
@@ -86,8 +90,8 @@ Vector2 SkeletonRenderer::DrawSize() const {
 
 Rect SkeletonRenderer::LocalRect() const {
     // Characters stand on their origin: pivot at the bottom centre unless the picture says otherwise.
-    const Vector2 pivot = skeletonDataAsset && !skeletonDataAsset->placeholder ? skeletonDataAsset->pivot
-                                                                                : Vector2(0.5f, 0.0f);
+    const Vector2 pivot =
+        skeletonDataAsset && !skeletonDataAsset->placeholder ? skeletonDataAsset->pivot : Vector2(0.5f, 0.0f);
     return PivotRect(DrawSize(), pivot);
 }
 
@@ -95,7 +99,7 @@ KM_REGISTER_COMPONENT(Renderer, Behaviour, sortingLayerName, sortingOrder)
 KM_REGISTER_COMPONENT(SpriteRenderer, Renderer, sprite, color, flipX, flipY, drawMode, size)
 KM_REGISTER_COMPONENT(SortingGroup, Behaviour, sortingLayerName, sortingOrder)
 KM_REGISTER_COMPONENT(MeshRenderer, Renderer)
-KM_REGISTER_COMPONENT(SkeletonRenderer, Behaviour, skeletonDataAsset, initialSkinName, startingAnimation,
-                      startingLoop, timeScale, color, size)
+KM_REGISTER_COMPONENT(SkeletonRenderer, Behaviour, skeletonDataAsset, initialSkinName, startingAnimation, startingLoop,
+                      timeScale, color, size)
 
 }  // namespace engine

@@ -43,7 +43,8 @@ public:
     }
 
     /// A PNG whose left half is `left` and right half `right`.
-    void SplitPicture(const std::string& path, int width, int height, engine::Color32 left, engine::Color32 right) const {
+    void SplitPicture(const std::string& path, int width, int height, engine::Color32 left,
+                      engine::Color32 right) const {
         const auto file = root_ / (path + ".png");
         std::filesystem::create_directories(file.parent_path());
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);

@@ -1,11 +1,11 @@
-// One frame through a real window (SDL's dummy video driver, which loads no GL libraries) and the software renderer, saved as PNG.
-#include <gtest/gtest.h>
-
+// One frame through a real window (SDL's dummy video driver, which loads no GL libraries) and the software renderer,
+// saved as PNG.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
-#include <unistd.h>
 
 #include "RenderTestSupport.h"
 #include "engine/Engine.h"
@@ -127,8 +127,8 @@ TEST(ScreenshotTest, FrameShowsPictureTextAndPlaceholder) {
     const Color32 background(Color(0.2f, 0.2f, 0.2f));
     EXPECT_TRUE(Near(PixelOf(shot, 5, 5), background));
     EXPECT_TRUE(Near(PixelOf(shot, 75, 120), Color32(230, 20, 20)));
-    EXPECT_TRUE(Near(PixelOf(shot, 46, 102), Color32(230, 20, 20)));   // just inside the picture's corner
-    EXPECT_TRUE(Near(PixelOf(shot, 43, 120), background));             // just outside its left edge
+    EXPECT_TRUE(Near(PixelOf(shot, 46, 102), Color32(230, 20, 20)));  // just inside the picture's corner
+    EXPECT_TRUE(Near(PixelOf(shot, 43, 120), background));            // just outside its left edge
 
     EXPECT_TRUE(Near(PixelOf(shot, 190, 60), Color32(20, 20, 230)));
     EXPECT_TRUE(Near(PixelOf(shot, 210, 60), Color32(230, 20, 20)));

@@ -1,6 +1,5 @@
 // Sprite loading: plain pictures, sheets, atlases, placeholders and the template field.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include "RenderTestSupport.h"
@@ -143,7 +142,8 @@ TEST_F(SpriteTest, TwoDimensionalComponentsLoadFromTemplates) {
                      {"name": "Avatar", "components": [{"type": "MeshRenderer", "sortingOrder": 30},
                                                        {"type": "SkeletonRenderer", "skeletonDataAsset": "Spine/Cook",
                                                         "startingAnimation": "idle"}]}]
-    })", "Station");
+    })",
+                                "Station");
     ASSERT_TRUE(tmpl);
     GameObject* go = Instantiate(*tmpl);
     ASSERT_TRUE(go);

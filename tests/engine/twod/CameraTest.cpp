@@ -50,7 +50,8 @@ TEST_F(CameraTest, ScreenWorldRoundTripWithMovedCameraAndOtherSizes) {
         float size;
         int width, height;
     };
-    const Case cases[] = {{{0, 0, -10}, 5, 540, 960}, {{-120.5f, 33, -5}, 12.19f, 1080, 2340}, {{7, -3, 0}, 1, 960, 540}};
+    const Case cases[] = {
+        {{0, 0, -10}, 5, 540, 960}, {{-120.5f, 33, -5}, 12.19f, 1080, 2340}, {{7, -3, 0}, 1, 960, 540}};
     const Vector3 screens[] = {{0, 0, 1}, {17, 903, 4}, {539, 1, 0}, {270.5f, 480.25f, 10}};
     for (const Case& c : cases) {
         Screen::SetResolution(c.width, c.height);

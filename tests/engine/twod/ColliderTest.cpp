@@ -30,7 +30,7 @@ TEST_F(ColliderTest, BoxFollowsRotationAndScaleOfItsTransform) {
     // A 2×1 box scaled to 4×1, turned 90°: it now spans x ±0.5, y ±2 around (10, 0).
     auto* box = Make<BoxCollider2D>({10, 0, 5}, 90, {2, 1, 1});
     box->size = {2, 1};
-    const PointCase cases[] = {{{10, 0}, true},     {{10.4f, 1.9f}, true}, {{10, 2.0f}, true},  {{10, 2.1f}, false},
+    const PointCase cases[] = {{{10, 0}, true},     {{10.4f, 1.9f}, true}, {{10, 2.0f}, true},    {{10, 2.1f}, false},
                                {{11.9f, 0}, false}, {{10.6f, 0}, false},   {{9.55f, -1.9f}, true}};
     for (const auto& c : cases) EXPECT_EQ(box->OverlapPoint(c.point), c.inside) << c.point;
     const Bounds b = box->bounds();
