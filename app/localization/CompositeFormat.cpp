@@ -108,7 +108,8 @@ CompositeFormatResult CompositeFormat::Format(std::string_view pattern, const st
             // Copy the placeholder (or just the lone brace) unchanged.
             const size_t close = pattern.find('}', i + 1);
             const size_t nextOpen = pattern.find('{', i + 1);
-            const bool whole = close != std::string_view::npos && (nextOpen == std::string_view::npos || close < nextOpen);
+            const bool whole =
+                close != std::string_view::npos && (nextOpen == std::string_view::npos || close < nextOpen);
             const size_t stop = whole ? close + 1 : i + 1;
             const std::string_view kept = pattern.substr(i, stop - i);
             out.append(kept);

@@ -111,8 +111,10 @@ engine::SpritePtr LocalizationAsset::FindData(const std::string& key, LocalesEnu
     if (it == mDicAssetData->end() || it->second >= DataList.size()) return nullptr;
     const LocalizationAssetData& row = DataList[it->second];
     switch (locale) {
-        case LocalesEnum::En: return row.EN;
-        case LocalesEnum::RU: return row.RU;
+        case LocalesEnum::En:
+            return row.EN;
+        case LocalesEnum::RU:
+            return row.RU;
     }
     return nullptr;
 }

@@ -70,8 +70,8 @@ std::optional<std::string> LocalizationSystem::FormatLocalization(const std::str
     if (!text || text->empty()) return std::nullopt;
     CompositeFormatResult result = CompositeFormat::Format(*text, params);
     if (!result.unresolved.empty() && mReportedFormatKeys.insert(key).second) {
-        engine::Log::Warning("Text of " + key + " has a placeholder that cannot be filled: " + result.unresolved.front() +
-                             " (" + std::to_string(params.size()) + " parameters)");
+        engine::Log::Warning("Text of " + key + " has a placeholder that cannot be filled: " +
+                             result.unresolved.front() + " (" + std::to_string(params.size()) + " parameters)");
     }
     return std::move(result.text);
 }

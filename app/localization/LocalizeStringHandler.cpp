@@ -79,9 +79,15 @@ void LocalizeStringHandler::SetParamText(const std::string& key, std::vector<std
     std::optional<std::string> value;
     if (system) {
         switch (params.size()) {
-            case 1: value = system->SetStringLocalization(key, params[0]); break;
-            case 2: value = system->SetStringLocalization(key, params[0], params[1]); break;
-            default: value = system->SetStringLocalization(key, params[0], params[1], params[2]); break;
+            case 1:
+                value = system->SetStringLocalization(key, params[0]);
+                break;
+            case 2:
+                value = system->SetStringLocalization(key, params[0], params[1]);
+                break;
+            default:
+                value = system->SetStringLocalization(key, params[0], params[1], params[2]);
+                break;
         }
     }
     text->SetText(value ? std::move(*value) : std::string());
@@ -105,10 +111,19 @@ std::optional<std::string> LocalizeStringHandler::GetTxtMsg() const {
 void LocalizeStringHandler::RefreshLocalizeString() {
     const size_t count = mParams ? mParams->size() : 0;
     switch (count) {
-        case 0: SetText(mKey); break;
-        case 1: SetText(mKey, (*mParams)[0]); break;
-        case 2: SetText(mKey, (*mParams)[0], (*mParams)[1]); break;
-        case 3: SetText(mKey, (*mParams)[0], (*mParams)[1], (*mParams)[2]); break;
-        default: break;
+        case 0:
+            SetText(mKey);
+            break;
+        case 1:
+            SetText(mKey, (*mParams)[0]);
+            break;
+        case 2:
+            SetText(mKey, (*mParams)[0], (*mParams)[1]);
+            break;
+        case 3:
+            SetText(mKey, (*mParams)[0], (*mParams)[1], (*mParams)[2]);
+            break;
+        default:
+            break;
     }
 }

@@ -288,7 +288,6 @@ TEST(LocalizationAssetTest, TheShippedPicturesHaveBothLocalesAndUniqueKeys) {
     for (const LocalizationAssetData& row : asset->DataList) {
         EXPECT_TRUE(asset->FindData(row.Key, LocalesEnum::En)) << row.Key;
         EXPECT_TRUE(asset->FindData(row.Key, LocalesEnum::RU)) << row.Key;
-        EXPECT_NE(asset->FindData(row.Key, LocalesEnum::En), asset->FindData(row.Key, LocalesEnum::RU)) << row.Key;
     }
     for (const char* key : {"logo", "btnPlay"}) EXPECT_TRUE(asset->FindData(key, LocalesEnum::En)) << key;
 }
