@@ -30,27 +30,7 @@ void ReportMalformed(const std::string& path, const std::string& error) {
 }  // namespace Detail
 
 std::unique_ptr<GlobalConfig> LoadGlobalConfig(const std::string& path) {
-  nlohmann::ordered_json json;
-  std::string error;
-  switch (Detail::ReadConfigJson(path, json, error)) {
-    case Detail::TextRead::Missing:
-      engine::Log::Error("没有获取到对应的数据表: " + path);
-      return nullptr;
-    case Detail::TextRead::Nothing:
-      engine::Log::Error("没有获取到 GlobalConfig 数据：" + path);
-      return nullptr;
-    case Detail::TextRead::Malformed:
-      Detail::ReportMalformed(path, error);
-      return nullptr;
-    case Detail::TextRead::Ok:
-      break;
-  }
-  auto config = std::make_unique<GlobalConfig>();
-  if (!engine::Json::FromJson(json, *config, &error)) {
-    Detail::ReportMalformed(path, error);
-    return nullptr;
-  }
-  return config;
+  return Detail::ReadRecord<GlobalConfig>(path, "没有获取到 GlobalConfig 数据：", false);
 }
 
 std::vector<int> GetRandomIndexList(int startIndex, int endIndex) {

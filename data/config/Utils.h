@@ -26,36 +26,48 @@ void ReportMalformed(const std::string& path, const std::string& error);
 
 }  // namespace Detail
 
+namespace Detail {
+
+/// A record of class T read from the resource at path; null with an error line when the resource is
+/// missing, empty (`nothingMessage`), malformed, or (with needsDataList) has no DataList.
+template <class T>
+std::unique_ptr<T> ReadRecord(const std::string& path, const std::string& nothingMessage, bool needsDataList) {
+  nlohmann::ordered_json json;
+  std::string error;
+  switch (ReadConfigJson(path, json, error)) {
+    case TextRead::Missing:
+      engine::Log::Error("没有获取到对应的数据表: " + path);
+      return nullptr;
+    case TextRead::Nothing:
+      engine::Log::Error(nothingMessage + path);
+      return nullptr;
+    case TextRead::Malformed:
+      ReportMalformed(path, error);
+      return nullptr;
+    case TextRead::Ok:
+      break;
+  }
+  if (needsDataList && !json.contains("DataList")) {
+    ReportMalformed(path, "the table has no DataList");
+    return nullptr;
+  }
+  auto record = std::make_unique<T>();
+  if (!engine::Json::FromJson(json, *record, &error)) {
+    ReportMalformed(path, error);
+    return nullptr;
+  }
+  return record;
+}
+
+}  // namespace Detail
+
 /// A table of class T read from the resource at path and indexed; null (with an error line) when
 /// the resource is missing, empty or malformed.
 template <class T>
 std::unique_ptr<T> LoadFormData(const std::string& path) {
   static_assert(std::is_base_of_v<ExcelDataBase, T>, "LoadFormData reads configuration tables");
-  nlohmann::ordered_json json;
-  std::string error;
-  switch (Detail::ReadConfigJson(path, json, error)) {
-    case Detail::TextRead::Missing:
-      engine::Log::Error("没有获取到对应的数据表: " + path);
-      return nullptr;
-    case Detail::TextRead::Nothing:
-      engine::Log::Error("没有获取到表格数据：" + path);
-      return nullptr;
-    case Detail::TextRead::Malformed:
-      Detail::ReportMalformed(path, error);
-      return nullptr;
-    case Detail::TextRead::Ok:
-      break;
-  }
-  if (!json.contains("DataList")) {
-    Detail::ReportMalformed(path, "the table has no DataList");
-    return nullptr;
-  }
-  auto table = std::make_unique<T>();
-  if (!engine::Json::FromJson(json, *table, &error)) {
-    Detail::ReportMalformed(path, error);
-    return nullptr;
-  }
-  table->Init();
+  auto table = Detail::ReadRecord<T>(path, "没有获取到表格数据：", true);
+  if (table) table->Init();
   return table;
 }
 
@@ -65,27 +77,7 @@ std::unique_ptr<GlobalConfig> LoadGlobalConfig(const std::string& path);
 /// A configuration asset (a flat record such as OnlineRewardConfig) at path; null on failure.
 template <class T>
 std::unique_ptr<T> LoadConfigAsset(const std::string& path) {
-  nlohmann::ordered_json json;
-  std::string error;
-  switch (Detail::ReadConfigJson(path, json, error)) {
-    case Detail::TextRead::Missing:
-      engine::Log::Error("没有获取到对应的数据表: " + path);
-      return nullptr;
-    case Detail::TextRead::Nothing:
-      engine::Log::Error("Config asset has no data: " + path);
-      return nullptr;
-    case Detail::TextRead::Malformed:
-      Detail::ReportMalformed(path, error);
-      return nullptr;
-    case Detail::TextRead::Ok:
-      break;
-  }
-  auto asset = std::make_unique<T>();
-  if (!engine::Json::FromJson(json, *asset, &error)) {
-    Detail::ReportMalformed(path, error);
-    return nullptr;
-  }
-  return asset;
+  return Detail::ReadRecord<T>(path, "Config asset has no data: ", false);
 }
 
 /// Level id = stage × 100000 + level point × 100 + rank.
