@@ -17,7 +17,7 @@ KM_REGISTER_COMPONENT_FIELDS(Scrollbar, Selectable, MakeField<Scrollbar>("handle
 
 float Scrollbar::value() const {
     float v = value_;
-    if (numberOfSteps_ > 1) v = std::round(v * static_cast<float>(numberOfSteps_ - 1)) / static_cast<float>(numberOfSteps_ - 1);
+    if (numberOfSteps_ > 1) v = Mathf::Round(v * static_cast<float>(numberOfSteps_ - 1)) / static_cast<float>(numberOfSteps_ - 1);
     return v;
 }
 

@@ -3,7 +3,10 @@
 // called back around a rebuild, the event systems, and the frame hooks that run them.
 //
 // Frame hooks (registered on first use):
-//   Input  the current event system processes the pointer events injected since the last frame
+//   Input  this frame's touches (Began/Moved/Ended as down/move/up of their finger id), mouse moves,
+//          left button (pointer -1, unless the mouse already acts as finger 0) and wheel are read from
+//          Input; then the current event system processes those and the events injected since the
+//          last frame
 //   Draw   Canvas::ForceUpdateCanvases: root canvas sizes, pre-layout callbacks, layout rebuild of
 //          everything marked, post-layout callbacks. A renderer calls ForceUpdateCanvases itself first
 //          when its own draw hook may run before this one; a second call in a frame finds nothing to do.
@@ -12,6 +15,7 @@
 // rectangle transform, activation, or a UI behaviour being enabled, disabled, added or destroyed.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -74,7 +78,12 @@ public:
 
 private:
     void Attach(Engine& engine);
+    /// Turns this frame's touches, mouse and wheel from Input into pointer events.
+    void ReadInput();
     bool attached_ = false;
+    std::shared_ptr<char> token_ = std::make_shared<char>(0);  // lets the Input listener outlive us safely
+    bool mouseSeen_ = false;
+    Vector2 lastMouse_;
     uint64_t version_ = 1;
 };
 
