@@ -70,7 +70,8 @@ Window* UIRoot::PopUpWindow(const std::string& uiName, bool isTop, const WindowP
             return nullptr;
         }
         window = registered->second();
-        engine::GameObject* view = ResourcesManager::Instance()->GetUIPanel(uiName);
+        ResourcesManager* resources = ResourcesManager::Instance();
+        engine::GameObject* view = resources ? resources->GetUIPanel(uiName) : nullptr;
         if (!view) {
             engine::Log::Error("创建 UI 窗口失败：" + uiName);
             return nullptr;
@@ -120,11 +121,12 @@ void UIRoot::CloseWindow(Window* window, bool isHide, bool isDestroy) {
         std::erase_if(mWindowList, [window](const std::shared_ptr<Window>& w) { return w.get() == window; });
     }
     if (engine::GameObject* view = window->ObjPanel.Get()) {
+        ResourcesManager* resources = ResourcesManager::Instance();
         if (isDestroy) {
             engine::Destroy(view);
-            ResourcesManager::Instance()->ClearUIPanel(window->Name);
-        } else {
-            ResourcesManager::Instance()->RecycleUIPanel(window->Name, view);
+            if (resources) resources->ClearUIPanel(window->Name);
+        } else if (resources) {
+            resources->RecycleUIPanel(window->Name, view);
         }
     }
     window->ObjPanel.Reset();
@@ -142,7 +144,8 @@ void UIRoot::PreLoadWindow(const std::string& uiName, const WindowParams& paramL
 }
 
 engine::GameObject* UIRoot::CreateUIItem(const std::string& uiItemName, engine::Transform* parent) {
-    engine::GameObject* item = ResourcesManager::Instance()->GetUIItem(uiItemName);
+    ResourcesManager* resources = ResourcesManager::Instance();
+    engine::GameObject* item = resources ? resources->GetUIItem(uiItemName) : nullptr;
     if (!item) return nullptr;
     item->transform()->SetParent(parent, false);
     item->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));

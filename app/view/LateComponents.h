@@ -1,6 +1,6 @@
 #pragma once
-// The classes of later parts of the game (and the two UI widgets the toolkit does not have yet) that
-// window views hold: declared here once, each under its registered type name, and defined by its owner.
+// The classes of later parts of the game that window views hold: declared here once, each under its
+// registered type name, and defined by its owner (level play, the meta game).
 
 #include "app/view/LateRef.h"
 
@@ -33,12 +33,3 @@ KM_LATE_COMPONENT(UIShowResItem)
 KM_LATE_COMPONENT(UITurnTableItem)
 KM_LATE_COMPONENT(UIUnlockLevelTaskItem)
 KM_LATE_COMPONENT(UIUpgradeItem)
-
-// Localisation and the settings switch.
-KM_LATE_COMPONENT(LocalizeSpriteHandler)
-KM_LATE_COMPONENT(LocalizeStringHandler)
-KM_LATE_COMPONENT_IN(Kettlemoor, BtnSoundState)
-
-// The debug panel's fields.
-KM_LATE_COMPONENT_IN(engine, Dropdown)
-KM_LATE_COMPONENT_IN(engine, InputField)

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/view/LateComponents.h"
+#include "app/localization/LocalizeStringHandler.h"
 #include "app/view/UIPropPurchaseItem.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -27,7 +27,7 @@ class UIBuyEnergyPanel : public UIMonoBase {
     engine::Ref<engine::Text> TxtBtnCoin;
     engine::Ref<engine::GameObject> ObjMask;
     engine::Ref<engine::Animator> AnimatorController;
-    LateRef<LocalizeStringHandler> StrTitle;
-    LateRef<LocalizeStringHandler> StrInfo;
-    LateRef<LocalizeStringHandler> StrAdGet;
+    engine::Ref<LocalizeStringHandler> StrTitle;
+    engine::Ref<LocalizeStringHandler> StrInfo;
+    engine::Ref<LocalizeStringHandler> StrAdGet;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/view/LateComponents.h"
+#include "app/localization/LocalizeSpriteHandler.h"
+#include "app/localization/LocalizeStringHandler.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
@@ -24,9 +25,9 @@ class UIConfigPanel : public UIMonoBase {
     engine::Ref<engine::Button> BtnNo;
     engine::Ref<engine::Button> BtnYes;
     engine::Ref<engine::Animator> AnimatorController;
-    LateRef<LocalizeSpriteHandler> SPPause;
-    LateRef<LocalizeStringHandler> StrTitle;
-    LateRef<LocalizeStringHandler> StrInfo;
-    LateRef<LocalizeStringHandler> StrYes;
-    LateRef<LocalizeStringHandler> StrNo;
+    engine::Ref<LocalizeSpriteHandler> SPPause;
+    engine::Ref<LocalizeStringHandler> StrTitle;
+    engine::Ref<LocalizeStringHandler> StrInfo;
+    engine::Ref<LocalizeStringHandler> StrYes;
+    engine::Ref<LocalizeStringHandler> StrNo;
 };

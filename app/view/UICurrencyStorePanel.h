@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/view/LateComponents.h"
+#include "app/localization/LocalizeStringHandler.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
@@ -19,7 +19,7 @@ class UICurrencyStorePanel : public UIMonoBase {
     engine::Ref<engine::Button> BtnClose;
     engine::Ref<engine::GameObject> ObjMask;
     engine::Ref<engine::Animator> AnimatorController;
-    LateRef<LocalizeStringHandler> StrTitle;
-    LateRef<LocalizeStringHandler> StrGetDiamond;
-    LateRef<LocalizeStringHandler> StrGetEnergy;
+    engine::Ref<LocalizeStringHandler> StrTitle;
+    engine::Ref<LocalizeStringHandler> StrGetDiamond;
+    engine::Ref<LocalizeStringHandler> StrGetEnergy;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/localization/LocalizeStringHandler.h"
 #include "app/view/LateComponents.h"
 #include "framework/ui/UIMonoBase.h"
 
@@ -9,5 +10,5 @@ class UIDailyPanel : public UIMonoBase {
     static constexpr const char* TypeFullName = "UIDailyPanel";
 
     LateRef<DailyItemListController> DailyItemListAgent;
-    LateRef<LocalizeStringHandler> StrTitle;
+    engine::Ref<LocalizeStringHandler> StrTitle;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/localization/LocalizeSpriteHandler.h"
 #include "app/view/LateComponents.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
@@ -15,5 +16,5 @@ class UIEndlessRewardBoxPanel : public UIMonoBase {
     LateRef<EndlessRewardRoot> EndlessRewardRootAgent;
     engine::Ref<engine::GameObject> ObjMask;
     engine::Ref<engine::Animator> AnimatorController;
-    LateRef<LocalizeSpriteHandler> SPTitle;
+    engine::Ref<LocalizeSpriteHandler> SPTitle;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/localization/LocalizeStringHandler.h"
 #include "app/view/LateComponents.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -26,8 +27,8 @@ class UIExtraChancePanel : public UIMonoBase {
     engine::Ref<engine::Button> BtnBuy_Coin;
     engine::Ref<engine::Text> TxtBtnCoin;
     engine::Ref<engine::Animator> AnimatorController;
-    LateRef<LocalizeStringHandler> StrTitle;
-    LateRef<LocalizeStringHandler> StrMsg;
-    LateRef<LocalizeStringHandler> StrUse;
-    LateRef<LocalizeStringHandler> StrAdGet;
+    engine::Ref<LocalizeStringHandler> StrTitle;
+    engine::Ref<LocalizeStringHandler> StrMsg;
+    engine::Ref<LocalizeStringHandler> StrUse;
+    engine::Ref<LocalizeStringHandler> StrAdGet;
 };

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/localization/LocalizeStringHandler.h"
 #include "app/view/LateComponents.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
@@ -31,6 +32,6 @@ class UIGameFailPanel : public UIMonoBase {
     engine::Ref<engine::Button> BtnClose;
     engine::Ref<engine::GameObject> ObjMask;
     engine::Ref<engine::Animator> AnimatorController;
-    LateRef<LocalizeStringHandler> StrTitle;
-    LateRef<LocalizeStringHandler> StrStart;
+    engine::Ref<LocalizeStringHandler> StrTitle;
+    engine::Ref<LocalizeStringHandler> StrStart;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/localization/LocalizeStringHandler.h"
 #include "app/view/LateComponents.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -19,5 +20,5 @@ class UIGamePanel : public UIMonoBase {
     engine::Ref<engine::Button> BtnConfig;
     engine::Ref<engine::GameObject> ObjClose;
     engine::Ref<engine::RectTransform> BannerTopAnchor;
-    LateRef<LocalizeStringHandler> StrClose;
+    engine::Ref<LocalizeStringHandler> StrClose;
 };

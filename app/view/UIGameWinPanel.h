@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/view/LateComponents.h"
+#include "app/localization/LocalizeStringHandler.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
@@ -24,7 +24,7 @@ class UIGameWinPanel : public UIMonoBase {
     engine::Ref<engine::Transform> TransGameWinEffectPos;
     engine::Ref<engine::GameObject> ObjMask;
     engine::Ref<engine::Animator> AnimatorController;
-    LateRef<LocalizeStringHandler> StrTitle;
-    LateRef<LocalizeStringHandler> StrContinue;
-    LateRef<LocalizeStringHandler> StrDoubleGold;
+    engine::Ref<LocalizeStringHandler> StrTitle;
+    engine::Ref<LocalizeStringHandler> StrContinue;
+    engine::Ref<LocalizeStringHandler> StrDoubleGold;
 };

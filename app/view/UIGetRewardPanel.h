@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/view/LateComponents.h"
+#include "app/localization/LocalizeStringHandler.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
@@ -22,6 +22,6 @@ class UIGetRewardPanel : public UIMonoBase {
     engine::Ref<engine::GameObject> ObjTxtReward_Default;
     engine::Ref<engine::GameObject> ObjTxtReward_UnlockLevel;
     engine::Ref<engine::Animator> AnimatorController;
-    LateRef<LocalizeStringHandler> StrTitle;
-    LateRef<LocalizeStringHandler> StrRewardDefault;
+    engine::Ref<LocalizeStringHandler> StrTitle;
+    engine::Ref<LocalizeStringHandler> StrRewardDefault;
 };

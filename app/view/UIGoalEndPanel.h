@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/localization/LocalizeSpriteHandler.h"
 #include "app/view/LateComponents.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
@@ -31,5 +32,5 @@ class UIGoalEndPanel : public UIMonoBase {
     LateRef<UIRequirementItem> FailGarbage;
     engine::Ref<engine::GameObject> ObjMask;
     engine::Ref<engine::Animator> AnimatorController;
-    LateRef<LocalizeSpriteHandler> SPWin;
+    engine::Ref<LocalizeSpriteHandler> SPWin;
 };

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/localization/LocalizeStringHandler.h"
 #include "app/view/LateComponents.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -34,6 +35,6 @@ class UILevelSelectedPanel : public UIMonoBase {
     engine::Ref<engine::Button> BtnClose;
     engine::Ref<engine::GameObject> ObjMask;
     engine::Ref<engine::Animator> AnimatorController;
-    LateRef<LocalizeStringHandler> StrLevel;
-    LateRef<LocalizeStringHandler> StrStart;
+    engine::Ref<LocalizeStringHandler> StrLevel;
+    engine::Ref<LocalizeStringHandler> StrStart;
 };

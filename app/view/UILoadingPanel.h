@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/view/LateComponents.h"
+#include "app/localization/LocalizeStringHandler.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
@@ -14,5 +14,5 @@ class UILoadingPanel : public UIMonoBase {
     engine::Ref<engine::GameObject> ObjSlider;
     engine::Ref<engine::Transform> TransBar;
     engine::Ref<engine::Animator> AnimatorController;
-    LateRef<LocalizeStringHandler> StrLoading;
+    engine::Ref<LocalizeStringHandler> StrLoading;
 };

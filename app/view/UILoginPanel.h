@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/view/LateComponents.h"
+#include "app/localization/LocalizeSpriteHandler.h"
+#include "app/localization/LocalizeStringHandler.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
@@ -14,7 +15,7 @@ class UILoginPanel : public UIMonoBase {
     engine::Ref<engine::GameObject> ObjSlider;
     engine::Ref<engine::Transform> TransBar;
     engine::Ref<engine::Button> BtnEnterGame;
-    LateRef<LocalizeStringHandler> StrLoading;
-    LateRef<LocalizeSpriteHandler> SpLogo;
-    LateRef<LocalizeSpriteHandler> SpBtnPlay;
+    engine::Ref<LocalizeStringHandler> StrLoading;
+    engine::Ref<LocalizeSpriteHandler> SpLogo;
+    engine::Ref<LocalizeSpriteHandler> SpBtnPlay;
 };

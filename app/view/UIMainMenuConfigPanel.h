@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/view/LateComponents.h"
+#include "app/widget/BtnSoundState.h"
 #include "framework/ui/UIMonoBase.h"
 
 /// View of "UIMainMenuConfigPanel" for `UIMainMenuConfig` (Window root); its elements are bound in the template.
@@ -10,6 +11,6 @@ class UIMainMenuConfigPanel : public UIMonoBase {
 
     LateRef<SoundSlider> Slider_BGM;
     LateRef<SoundSlider> Slider_SoundEffect;
-    LateRef<Kettlemoor::BtnSoundState> BtnState_BGM;
-    LateRef<Kettlemoor::BtnSoundState> BtnState_SoundEffect;
+    engine::Ref<Kettlemoor::BtnSoundState> BtnState_BGM;
+    engine::Ref<Kettlemoor::BtnSoundState> BtnState_SoundEffect;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/localization/LocalizeStringHandler.h"
 #include "app/view/LateComponents.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
@@ -13,14 +14,14 @@ class UIMainMenuPanel : public UIMonoBase {
     LateRef<BottomBtnController> BottomController;
     engine::Ref<engine::Button> BtnDebug;
     engine::Ref<engine::Transform> TransBtnTask;
-    LateRef<LocalizeStringHandler> StrRewardOnSelected;
-    LateRef<LocalizeStringHandler> StrRewardUnSelected;
-    LateRef<LocalizeStringHandler> StrDailyOnSelected;
-    LateRef<LocalizeStringHandler> StrDailyUnSelected;
-    LateRef<LocalizeStringHandler> StrCookingOnSelected;
-    LateRef<LocalizeStringHandler> StrCookingUnSelected;
-    LateRef<LocalizeStringHandler> StrTaskOnSelected;
-    LateRef<LocalizeStringHandler> StrTaskUnSelected;
-    LateRef<LocalizeStringHandler> StrConfigOnSelected;
-    LateRef<LocalizeStringHandler> StrConfigUnSelected;
+    engine::Ref<LocalizeStringHandler> StrRewardOnSelected;
+    engine::Ref<LocalizeStringHandler> StrRewardUnSelected;
+    engine::Ref<LocalizeStringHandler> StrDailyOnSelected;
+    engine::Ref<LocalizeStringHandler> StrDailyUnSelected;
+    engine::Ref<LocalizeStringHandler> StrCookingOnSelected;
+    engine::Ref<LocalizeStringHandler> StrCookingUnSelected;
+    engine::Ref<LocalizeStringHandler> StrTaskOnSelected;
+    engine::Ref<LocalizeStringHandler> StrTaskUnSelected;
+    engine::Ref<LocalizeStringHandler> StrConfigOnSelected;
+    engine::Ref<LocalizeStringHandler> StrConfigUnSelected;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/view/LateComponents.h"
+#include "app/localization/LocalizeStringHandler.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
@@ -24,6 +24,6 @@ class UIOnlineRewardPanel : public UIMonoBase {
     engine::Ref<engine::Text> TxtCountdown;
     engine::Ref<engine::GameObject> ObjMask;
     engine::Ref<engine::Animator> AnimatorController;
-    LateRef<LocalizeStringHandler> StrTitle;
-    LateRef<LocalizeStringHandler> StrGet;
+    engine::Ref<LocalizeStringHandler> StrTitle;
+    engine::Ref<LocalizeStringHandler> StrGet;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/localization/LocalizeSpriteHandler.h"
+#include "app/localization/LocalizeStringHandler.h"
 #include "app/view/LateComponents.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/UIMonoBase.h"
@@ -11,8 +13,8 @@ class UIPassCheckPanel : public UIMonoBase {
 
     engine::Ref<engine::Text> TxtLevel;
     LateRef<PassCheckListController> PassCheckListAgent;
-    LateRef<LocalizeStringHandler> StrLevel;
-    LateRef<LocalizeSpriteHandler> SPTitle;
-    LateRef<LocalizeSpriteHandler> SPFree;
-    LateRef<LocalizeSpriteHandler> SPAd;
+    engine::Ref<LocalizeStringHandler> StrLevel;
+    engine::Ref<LocalizeSpriteHandler> SPTitle;
+    engine::Ref<LocalizeSpriteHandler> SPFree;
+    engine::Ref<LocalizeSpriteHandler> SPAd;
 };

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/view/LateComponents.h"
+#include "app/localization/LocalizeStringHandler.h"
 #include "app/view/UIPropPurchaseItem.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -26,7 +26,7 @@ class UIPropPurchasePanel : public UIMonoBase {
     engine::Ref<engine::Text> TxtBtnCoin;
     engine::Ref<engine::GameObject> ObjMask;
     engine::Ref<engine::Animator> AnimatorController;
-    LateRef<LocalizeStringHandler> StrTitle;
-    LateRef<LocalizeStringHandler> StrMsg;
-    LateRef<LocalizeStringHandler> StrAdGet;
+    engine::Ref<LocalizeStringHandler> StrTitle;
+    engine::Ref<LocalizeStringHandler> StrMsg;
+    engine::Ref<LocalizeStringHandler> StrAdGet;
 };

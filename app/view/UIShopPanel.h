@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/localization/LocalizeStringHandler.h"
 #include "app/view/LateComponents.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -18,5 +19,5 @@ class UIShopPanel : public UIMonoBase {
     LateRef<PurchaseItem> PurchaseItemAgent;
     engine::Ref<engine::GameObject> ObjMask;
     engine::Ref<engine::Animator> AnimatorController;
-    LateRef<LocalizeStringHandler> StrTitle;
+    engine::Ref<LocalizeStringHandler> StrTitle;
 };

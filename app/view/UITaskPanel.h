@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/localization/LocalizeStringHandler.h"
 #include "app/view/LateComponents.h"
 #include "framework/ui/UIMonoBase.h"
 
@@ -10,5 +11,5 @@ class UITaskPanel : public UIMonoBase {
 
     LateRef<UIUnlockLevelTaskItem> UnlockLevelTaskItem;
     LateRef<TaskItemListController> TaskItemListAgent;
-    LateRef<LocalizeStringHandler> StrTitle;
+    engine::Ref<LocalizeStringHandler> StrTitle;
 };

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/localization/LocalizeStringHandler.h"
 #include "app/view/LateComponents.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
@@ -32,8 +33,8 @@ class UITurnTablePanel : public UIMonoBase {
     engine::Ref<engine::Button> BtnGetFinalReward;
     engine::Ref<engine::GameObject> ObjMask;
     engine::Ref<engine::Animator> AnimatorController;
-    LateRef<LocalizeStringHandler> StrSpin;
-    LateRef<LocalizeStringHandler> StrNotFreeSpin;
-    LateRef<LocalizeStringHandler> StrSpin_Countdown;
-    LateRef<LocalizeStringHandler> StrAd;
+    engine::Ref<LocalizeStringHandler> StrSpin;
+    engine::Ref<LocalizeStringHandler> StrNotFreeSpin;
+    engine::Ref<LocalizeStringHandler> StrSpin_Countdown;
+    engine::Ref<LocalizeStringHandler> StrAd;
 };

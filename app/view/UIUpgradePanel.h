@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/localization/LocalizeSpriteHandler.h"
 #include "app/view/LateComponents.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -17,5 +18,5 @@ class UIUpgradePanel : public UIMonoBase {
     LateRef<UIShowResItem> CoinItem;
     std::vector<LateRef<UIUpgradeItem>> UpgradeItemList;
     LateRef<UILevelUp> LevelUpAgent;
-    LateRef<LocalizeSpriteHandler> SPTitle;
+    engine::Ref<LocalizeSpriteHandler> SPTitle;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/localization/LocalizeStringHandler.h"
 #include "app/view/LateComponents.h"
 #include "engine/ui/Button.h"
 #include "framework/ui/UIMonoBase.h"
@@ -16,8 +17,8 @@ class UIWorldMapPanel : public UIMonoBase {
     LateRef<UITurnTableItem> TurnTableItem;
     LateRef<UIOnlineRewardItem> OnlineRewardItem;
     LateRef<UIEndlessRewardBoxItem> EndlessRewardBoxItem;
-    LateRef<LocalizeStringHandler> StrItemShop;
-    LateRef<LocalizeStringHandler> StrTurnTableOpen;
-    LateRef<LocalizeStringHandler> StrEndlessRewardBox;
-    LateRef<LocalizeStringHandler> StrOnlineRewardOpen;
+    engine::Ref<LocalizeStringHandler> StrItemShop;
+    engine::Ref<LocalizeStringHandler> StrTurnTableOpen;
+    engine::Ref<LocalizeStringHandler> StrEndlessRewardBox;
+    engine::Ref<LocalizeStringHandler> StrOnlineRewardOpen;
 };
