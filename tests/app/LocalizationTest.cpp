@@ -129,6 +129,8 @@ TEST_F(LocalizationTest, TextsAndFontSizesFollowTheDefaultLocale) {
     };
     for (const LocaleCase& c : cases) {
         Restart();
+        // A locale chosen in an earlier run is not what the game starts in.
+        engine::Prefs::SetInt(LocalizationSystem::LOCALE_KEY, c.locale == LocalesEnum::En ? 1 : 0);
         LocalizationSystem* system = MakeSystem(c.locale);
         ASSERT_EQ(system->CurLocale(), c.locale);
 
