@@ -10,7 +10,10 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/Event.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 

@@ -13,6 +13,7 @@
 #include "engine/ui/EnumJson.h"
 #include "engine/ui/Event.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 

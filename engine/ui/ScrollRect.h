@@ -31,6 +31,8 @@
 #include "engine/ui/Event.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {

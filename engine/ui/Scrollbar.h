@@ -6,6 +6,7 @@
 
 #include "engine/ui/EnumJson.h"
 #include "engine/ui/Event.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {

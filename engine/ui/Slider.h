@@ -6,6 +6,8 @@
 
 #include "engine/ui/EnumJson.h"
 #include "engine/ui/Event.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
