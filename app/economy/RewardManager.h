@@ -1,0 +1,38 @@
+#pragma once
+// Grants the rows of the reward table: by the kind of the prop a row names, diamonds, coins, energy,
+// infinite energy, a prop, or a gift pack of further rewards.
+
+#include <string>
+
+#include "framework/singleton/Singleton.h"
+
+class FormReward;
+class PropData;
+
+namespace Kettlemoor {
+
+class RewardManager : public Singleton<RewardManager> {
+public:
+    static constexpr const char* TypeFullName = "Kettlemoor.RewardManager";
+
+    /// Gift packs nest at most this deep; a pack that contains itself stops there with an error line.
+    static constexpr int MaxGiftPackDepth = 8;
+
+    /// The common reward table (null when it failed to load).
+    const FormReward* mFormReward() const;
+
+    /// Grants multiple × PropCount of the reward row's prop; source names the grant in analytics.
+    /// A missing row: an error line and nothing granted.
+    void GetReward(int rewardId, int multiple, const std::string& source);
+
+private:
+    friend class Singleton<RewardManager>;
+    RewardManager() = default;
+
+    void GetReward(int rewardId, int multiple, const std::string& source, int depth);
+    void GetReward(const PropData& propData, int propCount, const std::string& source, int depth);
+    void GetGiftPack(const PropData& propData, int propCount, const std::string& source, int depth);
+    static void SendGetRecord(const PropData& propData, int propCount, const std::string& source);
+};
+
+}  // namespace Kettlemoor
