@@ -79,6 +79,15 @@ void EventSystem::InjectScroll(Vector2 p, Vector2 delta) {
     Queue(UISystem::PointerInput::Kind::Scroll, kMousePointerId, p, delta);
 }
 
+void EventSystem::SetReadsEngineInput(bool on) {
+    if (UISystem* ui = UISystem::Get()) ui->readsEngineInput = on;
+}
+
+bool EventSystem::readsEngineInput() {
+    UISystem* ui = UISystem::Get();
+    return ui && ui->readsEngineInput;
+}
+
 void EventSystem::Process() {
     UISystem* ui = UISystem::Get();
     if (!ui || ui->pointerQueue.empty()) return;

@@ -71,6 +71,10 @@ class EventSystem : public UIBehaviour {
     static void InjectPointerUp(int pointerId, Vector2 screenPosition);
     /// A wheel turn over a point (delta y > 0 turns "up", away from the user).
     static void InjectScroll(Vector2 screenPosition, Vector2 delta);
+    /// Also turn engine Input's touches, mouse and wheel into pointer events (off by default: a host
+    /// that injects pointers itself must not get them twice). Applies to the running engine.
+    static void SetReadsEngineInput(bool on);
+    static bool readsEngineInput();
     /// Processes the injected pointer events now (the Input step calls this).
     void Process();
 

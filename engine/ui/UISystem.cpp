@@ -16,7 +16,7 @@ void UISystem::Attach(Engine& engine) {
     // Input's own step runs first; this listener follows it, and the event system's hook follows that.
     std::weak_ptr<char> alive = token_;
     Input::AddFrameListener(&kInputListenerKey, [alive, this] {
-        if (!alive.expired()) ReadInput();
+        if (!alive.expired() && readsEngineInput) ReadInput();
     });
     mouseSeen_ = true;
     lastMouse_ = {Input::mousePosition().x, Input::mousePosition().y};

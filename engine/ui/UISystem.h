@@ -3,10 +3,10 @@
 // called back around a rebuild, the event systems, and the frame hooks that run them.
 //
 // Frame hooks (registered on first use):
-//   Input  this frame's touches (Began/Moved/Ended as down/move/up of their finger id), mouse moves,
-//          left button (pointer -1, unless the mouse already acts as finger 0) and wheel are read from
-//          Input; then the current event system processes those and the events injected since the
-//          last frame
+//   Input  when readsEngineInput is on (EventSystem::SetReadsEngineInput), this frame's touches
+//          (Began/Moved/Ended as down/move/up of their finger id), mouse moves, left button (pointer
+//          -1, unless the mouse already acts as finger 0) and wheel are read from Input; then the
+//          current event system processes those and the events injected since the last frame
 //   Draw   Canvas::ForceUpdateCanvases: root canvas sizes, pre-layout callbacks, layout rebuild of
 //          everything marked, post-layout callbacks. A renderer calls ForceUpdateCanvases itself first
 //          when its own draw hook may run before this one; a second call in a frame finds nothing to do.
@@ -75,6 +75,8 @@ public:
         Vector2 delta;
     };
     std::vector<PointerInput> pointerQueue;
+    /// Pointers come from engine Input as well as from injection (off: injection only).
+    bool readsEngineInput = false;
 
 private:
     void Attach(Engine& engine);

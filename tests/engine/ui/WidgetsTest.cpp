@@ -198,6 +198,13 @@ TEST_F(WidgetsTest, TouchesFromInputReachTheButtons) {
     MakeButton("B", canvas, {0, 0}, {100, 50}, &clicks);
     Input::InjectTouch(0, TouchPhase::Began, {200, 400});
     Input::InjectTouch(0, TouchPhase::Ended, {200, 400});
+    Step();
+    Step();
+    EXPECT_EQ(clicks, 0);  // not read unless asked
+
+    EventSystem::SetReadsEngineInput(true);
+    Input::InjectTouch(0, TouchPhase::Began, {200, 400});
+    Input::InjectTouch(0, TouchPhase::Ended, {200, 400});
     Step();  // Began this frame, Ended the next
     EXPECT_EQ(clicks, 0);
     Step();
