@@ -13,7 +13,7 @@
 namespace engine {
 
 KM_REGISTER_COMPONENT_FIELDS(Image, Graphic, MakeField<Image>("sprite", &Image::sprite_),
-                             MakeField<Image>("type", &Image::type_),
+                             MakeField<Image>("imageType", &Image::type_),
                              MakeField<Image>("preserveAspect", &Image::preserveAspect_),
                              MakeField<Image>("fillCenter", &Image::fillCenter_),
                              MakeField<Image>("fillMethod", &Image::fillMethod_),

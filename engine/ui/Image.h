@@ -7,6 +7,8 @@
 // fillOrigin; radial fills turn clockwise when fillClockwise). A renderer may draw from GetMesh() or
 // from these values directly.
 //
+// In templates the type is the field "imageType" ("type" names the component there).
+//
 // Pixel size of a sprite on the canvas: sprite pixels / (sprite.pixelsPerUnit /
 // canvas.referencePixelsPerUnit); SetNativeSize gives the rect that size (anchors closed).
 
