@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Toggle.h"
 
 bool Window::SendUIMessage(UIEvent, const WindowParams&) { return true; }
 void Window::Awake(const WindowParams&) {}
@@ -51,10 +52,14 @@ void Window::AddButtonClickListener(engine::Button* button, std::function<void()
     button->onClick().AddListener([] { PlayButtonSound(); });
 }
 
-void Window::AddToggleClickListener(engine::Toggle* toggle, std::function<void(bool)>) {
+void Window::AddToggleClickListener(engine::Toggle* toggle, std::function<void(bool)> action) {
     if (!toggle) return;
-    // The toggle widget is not part of the UI toolkit yet.
-    engine::Log::Error("AddToggleClickListener: toggles are not supported yet");
+    if (std::find(mRegisterToggleList.begin(), mRegisterToggleList.end(), engine::Ref<engine::Toggle>(toggle)) ==
+        mRegisterToggleList.end())
+        mRegisterToggleList.emplace_back(toggle);
+    toggle->onValueChanged().RemoveAllListeners();
+    if (action) toggle->onValueChanged().AddListener(std::move(action));
+    toggle->onValueChanged().AddListener([](bool value) { PlayToggleSound(value); });
 }
 
 void Window::RemoveAllBtnListener() {
@@ -63,7 +68,8 @@ void Window::RemoveAllBtnListener() {
 }
 
 void Window::RemoveAllToggleListener() {
-    // Nothing can be registered before the toggle widget exists.
+    for (const engine::Ref<engine::Toggle>& t : mRegisterToggleList)
+        if (engine::Toggle* toggle = t.Get()) toggle->onValueChanged().RemoveAllListeners();
 }
 
 void Window::PlayToggleSound(bool) { engine::Log::Info("PlayToggleSound"); }

@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
 #include "framework/ui/Window.h"
 
 using namespace engine;
@@ -103,6 +104,8 @@ TEST_F(WindowTest, ButtonListenersAreBookkeptAndRemovedOnClose) {
     UITest* w = root.Open({});
     GameObject* go = GameObject::CreateWithTransform("Btn", std::make_unique<RectTransform>(), w->TransPanel);
     auto* button = go->AddComponent<Button>();
+    GameObject* tgo = GameObject::CreateWithTransform("Tgl", std::make_unique<RectTransform>(), w->TransPanel);
+    auto* toggle = tgo->AddComponent<Toggle>();
 
     std::string pressed;
     w->AddButtonClickListener(button, [&] { pressed += "a"; });
@@ -112,9 +115,16 @@ TEST_F(WindowTest, ButtonListenersAreBookkeptAndRemovedOnClose) {
     button->Press();
     EXPECT_EQ(pressed, "b") << "only the second action is on the button";
 
+    bool last = false;
+    w->AddToggleClickListener(toggle, [&](bool on) { last = on; });
+    toggle->SetIsOn(!toggle->isOn());
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "PlayToggleSound"));
+    EXPECT_EQ(last, toggle->isOn());
+
     button->onClick().AddListener([&] { pressed += "other"; });  // added by other code
     root.Close();
     EXPECT_EQ(button->onClick().GetListenerCount(), 0);
+    EXPECT_EQ(toggle->onValueChanged().GetListenerCount(), 0);
 }
 
 TEST_F(WindowTest, CloseListenersAndListsAfterOnClose) {
