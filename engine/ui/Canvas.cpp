@@ -37,6 +37,7 @@ KM_REGISTER_COMPONENT_FIELDS(GraphicRaycaster, UIBehaviour,
 
 /// One object of a sorting canvas' tree, in depth-first order.
 struct Canvas::Node {
+    Ref<Transform> alive;  // a plain transform's destruction changes no UI version; this notices it
     Transform* transform = nullptr;
     RectTransform* rect = nullptr;
     int parent = -1;
@@ -342,6 +343,7 @@ void Canvas::BuildNodes() {
         GameObject* go = t->gameObject();
         if (!go->activeInHierarchy()) continue;
         Node n;
+        n.alive = t;
         n.transform = t;
         n.rect = AsRectTransform(t);
         n.parent = parent;
@@ -382,6 +384,10 @@ void Canvas::Walk(bool forRaycast, Vector2 point, Vector2 screenPoint, std::vect
     int depth = 0;
     for (size_t i = 0; i < nodes_.size(); ++i) {
         const Node& n = nodes_[i];
+        if (!n.alive) {  // went away with its subtree (children come later and are gone too)
+            nodesVersion_ = 0;   // the next walk takes the tree as it is then
+            continue;
+        }
         const WalkState& up = n.parent < 0 ? top : states[static_cast<size_t>(n.parent)];
         WalkState& s = states[i];
         s = up;

@@ -20,7 +20,7 @@ KM_REGISTER_COMPONENT_FIELDS(
     MakeProperty<RectTransform, Vector2>("anchoredPosition", &RectTransform::anchoredPosition,
                                          &RectTransform::SetAnchoredPosition))
 
-RectTransform::~RectTransform() = default;
+RectTransform::~RectTransform() { UISystem::Changed(); }
 
 // ---------------------------------------------------------------- geometry
 

@@ -174,4 +174,23 @@ TEST_F(CanvasTest, ImageMeshesAndEffects) {
     EXPECT_EQ(shaded[1].color, Color32(255, 255, 255, 255));  // top-left
 }
 
+TEST_F(CanvasTest, PlainTransformsInsideACanvasMayComeAndGo) {
+    Canvas* canvas = MakeCanvas("C");
+    Image* img = MakeImage("I", canvas, {0, 0}, {100, 100});
+    GameObject* plain = GameObject::Create("Plain", img->transform());
+    GameObject* below = GameObject::Create("Below", plain->transform());
+    below->AddComponent<RectTransform>();
+    Image* deep = below->AddComponent<Image>();
+    EXPECT_EQ(canvas->ResolveGraphics().size(), 2u);
+    EXPECT_EQ(deep->canvas(), canvas);
+    DestroyImmediate(plain);
+    EXPECT_EQ(canvas->ResolveGraphics().size(), 1u);
+    std::vector<RaycastResult> hits;
+    PointerEventData data;
+    data.position = {200, 400};
+    eventSystem->RaycastAll(data, hits);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].gameObject.Get(), img->gameObject());
+}
+
 }  // namespace
