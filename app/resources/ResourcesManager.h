@@ -48,7 +48,8 @@ class ResourcesManager : public MonoSingletonPersistent<ResourcesManager> {
     /// A UI item from the item pool ("UI/Item/" + name).
     engine::GameObject* GetUIItem(const std::string& uiItemName, engine::Transform* parent = nullptr);
     /// Returns a UI item to the item pool; it moves under recoverParent only when one is given.
-    void RecycleUIItem(const std::string& name, engine::GameObject* objUIItem, engine::Transform* recoverParent = nullptr);
+    void RecycleUIItem(const std::string& name, engine::GameObject* objUIItem,
+                       engine::Transform* recoverParent = nullptr);
 
     void ClearPool(FactoryType factoryType, const std::string& name);
     /// Destroys every pooled object of the pool at once and drops its templates.
@@ -66,16 +67,18 @@ class ResourcesManager : public MonoSingletonPersistent<ResourcesManager> {
     template <class TContent = Content>
     void LoadContentAsync(const std::string& path, std::function<void(std::type_identity_t<TContent>*)> callback) {
         LoadComponent(FactoryType::Content, path, "Content", "没有获取到对象：", false,
-                      callback ? ComponentCallback([callback](engine::Component* c) { callback(static_cast<TContent*>(c)); })
-                               : ComponentCallback());
+                      callback
+                          ? ComponentCallback([callback](engine::Component* c) { callback(static_cast<TContent*>(c)); })
+                          : ComponentCallback());
     }
     /// Takes an avatar from the Character pool and calls back at once with its RoleRender (null when
     /// it has none). No object: the error "没有找到角色，AssetPath：" + path and no call.
     template <class TRole = RoleRender>
     void LoadCharacter(const std::string& assetPath, std::function<void(std::type_identity_t<TRole>*)> onLoaded) {
         LoadComponent(FactoryType::Character, assetPath, "RoleRender", "没有找到角色，AssetPath：", true,
-                      onLoaded ? ComponentCallback([onLoaded](engine::Component* c) { onLoaded(static_cast<TRole*>(c)); })
-                               : ComponentCallback());
+                      onLoaded
+                          ? ComponentCallback([onLoaded](engine::Component* c) { onLoaded(static_cast<TRole*>(c)); })
+                          : ComponentCallback());
     }
 
     /// Loads "Audio/" + the row's AudioName and calls back at once with it (null when there is no such clip).

@@ -54,13 +54,20 @@ void UIManager::OnNotify(Kettlemoor::SSP_RefreshScreenSize&) { Utils::MatchResol
 
 UIRoot* UIManager::GetRoot(UIRootType rootType) const {
     switch (rootType) {
-        case UIRootType::Window: return mUIWindowController.Get();
-        case UIRootType::TopWindow: return mUITopWindowController.Get();
-        case UIRootType::Effect: return mUIEffectController.Get();
-        case UIRootType::Guide: return mUIGuideController.Get();
-        case UIRootType::Loading: return mUILoadingController.Get();
-        case UIRootType::Tips: return mUITipsController.Get();
-        case UIRootType::Mask: return mUIMaskController.Get();
+        case UIRootType::Window:
+            return mUIWindowController.Get();
+        case UIRootType::TopWindow:
+            return mUITopWindowController.Get();
+        case UIRootType::Effect:
+            return mUIEffectController.Get();
+        case UIRootType::Guide:
+            return mUIGuideController.Get();
+        case UIRootType::Loading:
+            return mUILoadingController.Get();
+        case UIRootType::Tips:
+            return mUITipsController.Get();
+        case UIRootType::Mask:
+            return mUIMaskController.Get();
     }
     return nullptr;
 }

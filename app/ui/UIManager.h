@@ -23,8 +23,7 @@
 #include "framework/event/IEventHandler.h"
 #include "framework/singleton/MonoSingletonPersistent.h"
 
-class UIManager : public MonoSingletonPersistent<UIManager>,
-                  public IEventHandler<Kettlemoor::SSP_RefreshScreenSize> {
+class UIManager : public MonoSingletonPersistent<UIManager>, public IEventHandler<Kettlemoor::SSP_RefreshScreenSize> {
     KM_COMPONENT(UIManager)
     static constexpr const char* TypeFullName = "UIManager";
 

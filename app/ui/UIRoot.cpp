@@ -169,7 +169,8 @@ void UIRoot::Init(engine::Camera* uiCamera, engine::EventSystem* eventSystem, co
 }
 
 void UIRoot::ResetUICamera() {
-    for (engine::Canvas* canvas : GetComponentsInChildren<engine::Canvas>(true)) canvas->SetWorldCamera(_uiCamera.Get());
+    for (engine::Canvas* canvas : GetComponentsInChildren<engine::Canvas>(true))
+        canvas->SetWorldCamera(_uiCamera.Get());
 }
 
 void UIRoot::OnUpdate() {

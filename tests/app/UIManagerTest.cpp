@@ -13,8 +13,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
-#include "framework/pool/BaseFactory.h"
 #include "framework/event/EventManager.h"
+#include "framework/pool/BaseFactory.h"
 
 using namespace uishell;
 using engine::LogLevel;
@@ -99,8 +99,8 @@ TEST_F(UIManagerTest, HiddenWindowReopensWithoutASecondAwake) {
     EXPECT_EQ(Open(UIRootType::Window, "UIGamePanel", 5), game);
     EXPECT_EQ(game->lastShowParam, 5);
     EXPECT_TRUE(game->IsActive);
-    EXPECT_EQ(Steps(), (Strings{"UIGamePanel:Awake", "UIGamePanel:OnShow", "UIGamePanel:OnDisable",
-                                "UIGamePanel:OnShow"}));
+    EXPECT_EQ(Steps(),
+              (Strings{"UIGamePanel:Awake", "UIGamePanel:OnShow", "UIGamePanel:OnDisable", "UIGamePanel:OnShow"}));
 }
 
 TEST_F(UIManagerTest, UnregisteringAShownWindowClosesItAndDestroysItsView) {
@@ -108,8 +108,8 @@ TEST_F(UIManagerTest, UnregisteringAShownWindowClosesItAndDestroysItsView) {
     ProbeWindow* game = Open(UIRootType::Window, "UIGamePanel");
     engine::Ref<engine::GameObject> view = game->ObjPanel;
     manager->UnRegister(UIRootType::Window, "UIGamePanel");
-    EXPECT_EQ(Steps(), (Strings{"UIGamePanel:Awake", "UIGamePanel:OnShow", "UIGamePanel:OnDisable",
-                                "UIGamePanel:OnClose"}));
+    EXPECT_EQ(Steps(),
+              (Strings{"UIGamePanel:Awake", "UIGamePanel:OnShow", "UIGamePanel:OnDisable", "UIGamePanel:OnClose"}));
     EXPECT_TRUE(view->IsDestroyRequested());
     Tick();
     EXPECT_FALSE(view);

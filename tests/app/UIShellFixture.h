@@ -3,11 +3,11 @@
 // window and item templates a test writes; windows that record their steps.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "app/resources/ResourcesManager.h"
@@ -68,9 +68,9 @@ protected:
         engine::Screen::SetResolution(1080, 1920);
         managerTemplate = LoadShippedTemplate("UI/UIManager");
         oldRoot = engine::Resources::Root();
-        root = std::filesystem::temp_directory_path() /
-               ("km-uishell-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root =
+            std::filesystem::temp_directory_path() / ("km-uishell-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root);
         engine::Resources::SetRoot(root);

@@ -120,7 +120,8 @@ TEST_F(ViewTemplateTest, EveryUITemplateIsCompleteAndItsAnimationsReachTheirRela
                     ADD_FAILURE() << go->name() << ": " << type << "." << field << " is not bound";
 
                 // An animated view: the relay sits beside its animator and answers every clip event.
-                const FieldInfo* animField = c->GetTypeInfo() ? c->GetTypeInfo()->FindField("AnimatorController") : nullptr;
+                const FieldInfo* animField =
+                    c->GetTypeInfo() ? c->GetTypeInfo()->FindField("AnimatorController") : nullptr;
                 if (!animField) continue;
                 RecordPath target;
                 animField->write(*c, target);
@@ -129,7 +130,8 @@ TEST_F(ViewTemplateTest, EveryUITemplateIsCompleteAndItsAnimationsReachTheirRela
                 ASSERT_TRUE(animator->isInitialized()) << "the animator has no controller";
                 bool relay = false;
                 for (const auto& other : animator->gameObject()->components())
-                    relay = relay || (other->GetTypeInfo() && other->GetTypeInfo()->name.rfind("AnimatorHandler_", 0) == 0);
+                    relay =
+                        relay || (other->GetTypeInfo() && other->GetTypeInfo()->name.rfind("AnimatorHandler_", 0) == 0);
                 EXPECT_TRUE(relay) << type << ": no AnimatorHandler_ beside its animator";
                 bool showEnd = false;
                 for (const AnimationClip& clip : animator->runtimeAnimatorController()->clips())
@@ -153,7 +155,8 @@ TEST_F(ViewTemplateTest, AnUnboundElementIsFound) {
     // The check itself: a mask view whose blocker is not set.
     LogCapture log;
     auto tmpl = Template::Parse(R"({"name": "UIMaskPanel", "components": [{"type": "RectTransform"},
-        {"type": "UIMaskPanel", "ObjMask": null}]})", "test");
+        {"type": "UIMaskPanel", "ObjMask": null}]})",
+                                "test");
     ASSERT_NE(tmpl, nullptr);
     GameObject* root = Instantiate(tmpl);
     const Component* view = root->GetComponentByTypeName("UIMaskPanel");

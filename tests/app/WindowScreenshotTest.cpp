@@ -1,10 +1,9 @@
 // Shipped windows drawn through a real window (SDL's dummy video driver, software renderer): the frame
 // lands where the layout puts it, the screen behind a popup is dimmed, and the picture is saved under
 // the build folder (screenshots/<window>.png) for a person to look at.
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
