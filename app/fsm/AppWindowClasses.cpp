@@ -1,0 +1,14 @@
+// The app shell's own windows that the game states register by class name.
+#include "app/fsm/GameWindowClasses.h"
+#include "app/window/UIBuyEnergy.h"
+#include "app/window/UIDebug.h"
+
+namespace {
+
+const bool kAppWindowClassesAdded = [] {
+    GameWindowClasses::Add<Kettlemoor::UIBuyEnergy>("UIBuyEnergy");
+    GameWindowClasses::Add<UIDebug>("UIDebug");
+    return true;
+}();
+
+}  // namespace
