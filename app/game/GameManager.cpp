@@ -1,13 +1,63 @@
 #include "app/game/GameManager.h"
 
+#include "app/audio/AudioManager.h"
+#include "app/economy/PlayerEnergyManager.h"
+#include "app/fsm/GameFsmManager.h"
+#include "app/fsm/SceneEntries.h"
+#include "app/localization/LanguageManager.h"
 #include "app/ui/UIManager.h"
 #include "app/widget/UIMask.h"
 #include "app/widget/UITips.h"
+#include "data/registry/CommonFormManager.h"
+#include "data/save/DataManager.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "framework/event/EventManager.h"
+#include "framework/timer/TimerSys.h"
 #include "framework/ui/ConStrUI.h"
 
 KM_REGISTER_COMPONENT(GameManager, engine::MonoBehaviour)
 
-void GameManager::Start() { InitCommonWindows(); }
+// ---------------------------------------------------------------- life cycle
+
+void GameManager::SingletonAwake() { EventManager::Instance()->AddListening<Kettlemoor::SSP_AppOpenAdCloseEvent>(this); }
+
+void GameManager::Start() {
+    engine::Log::Info("TODO：获取内存");
+    engine::Application::SetTargetFrameRate(60);
+    engine::Application::SetVSyncCount(0);
+    engine::Application::SetSleepTimeout(-1);
+
+    Kettlemoor::CommonFormManager::Init();
+    LanguageManager::Instance()->Init();
+    if (DataManager* data = DataManager::Instance()) {
+        data->Init();
+        data->InitLocalData();
+    }
+    if (!SceneEntries::Guide().InitGuideManager())
+        engine::Log::Error("No GuideManager in the start scene; the game goes on without the tutorial");
+    Kettlemoor::PlayerEnergyManager::Instance()->Init();
+    InitCommonWindows();
+    if (AudioManager* audio = AudioManager::Instance()) audio->Init();
+    TimerSys::Instance()->Start();
+}
+
+void GameManager::Update() { TimerSys::Instance()->Update(); }
+
+void GameManager::OnDestroy() {
+    StopAllCoroutines();
+    EventManager::Instance()->RemoveListening<Kettlemoor::SSP_AppOpenAdCloseEvent>(this);
+    TimerSys::Instance()->Clear();
+    Kettlemoor::PlayerEnergyManager::Instance()->OnDestroy();
+}
+
+void GameManager::OnNotify(Kettlemoor::SSP_AppOpenAdCloseEvent&) {
+    // Once only: later app-open advertisements must not restart the game.
+    EventManager::Instance()->RemoveListening<Kettlemoor::SSP_AppOpenAdCloseEvent>(this);
+    GameFsmManager::Instance()->ChangeState(GameFsmState::Login);
+}
+
+// ---------------------------------------------------------------- tips and mask
 
 void GameManager::InitCommonWindows() {
     UIManager* ui = UIManager::Instance();
