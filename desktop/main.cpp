@@ -14,6 +14,7 @@
 #include "engine/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/host/DesktopHost.h"
+#include "engine/input/Input.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 
@@ -81,6 +82,8 @@ int main(int argc, char** argv) {
         const float dt = 1.0f / static_cast<float>(fps);
         engine.Tick(dt);
         if (!platform.EndFrame()) break;
+        // Escape leaves like closing the window; the saves are written as the engine shuts down.
+        if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) break;
         if (paced) {
             next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(dt));
             auto now = Clock::now();
