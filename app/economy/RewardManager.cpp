@@ -116,8 +116,8 @@ void RewardManager::GetReward(const PropData& propData, int propCount, const std
 
 void RewardManager::GetGiftPack(const PropData& propData, int propCount, const std::string& source, int depth) {
     if (depth >= MaxGiftPackDepth) {
-        engine::Log::Error("礼包嵌套超过 " + std::to_string(MaxGiftPackDepth) +
-                           " 层，停止展开，道具 Id：" + std::to_string(propData.Id));
+        engine::Log::Error("礼包嵌套超过 " + std::to_string(MaxGiftPackDepth) + " 层，停止展开，道具 Id：" +
+                           std::to_string(propData.Id));
         return;
     }
     std::vector<std::pair<int, int>> entries;

@@ -44,13 +44,16 @@ using namespace std::chrono;
 struct EnergyEventCounter : IEventHandler<Kettlemoor::ResEnergyChangeEvent> {
     int count = 0;
     EnergyEventCounter() { EventManager::Instance()->AddListening<Kettlemoor::ResEnergyChangeEvent>(this); }
-    ~EnergyEventCounter() override { EventManager::Instance()->RemoveListening<Kettlemoor::ResEnergyChangeEvent>(this); }
+    ~EnergyEventCounter() override {
+        EventManager::Instance()->RemoveListening<Kettlemoor::ResEnergyChangeEvent>(this);
+    }
     void OnNotify(Kettlemoor::ResEnergyChangeEvent&) override { ++count; }
 };
 
 class EconomyFixture : public ::testing::Test {
 protected:
-    static constexpr float kStep = 0.25f;  // exact in binary: four frames make a second
+    /// Frame length; exact in binary, so four frames make a second of game time.
+    float step = 0.25f;
 
     EconomyFixture() : clock(sys_days{2024y / March / 5} + hours(9)), oldRoot(engine::Resources::Root()) {
         engine::Log::SetEcho(false);
@@ -87,7 +90,7 @@ protected:
 
     void Tick(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
-            e.Tick(kStep);
+            e.Tick(step);
             TimerSys::Instance()->Update();
         }
     }
@@ -95,7 +98,7 @@ protected:
     void PlaySeconds(int seconds) {
         for (int s = 0; s < seconds; ++s) {
             clock.Advance(std::chrono::seconds(1));
-            Tick(4);
+            Tick(static_cast<int>(1 / step));
         }
     }
     /// The game closed (or suspended) for a while: only the wall clock moves.

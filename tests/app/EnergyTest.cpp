@@ -1,7 +1,6 @@
 // Energy: spending below, at and above the cap, recovery from the wall clock (also while away or
 // suspended), the 1 s count-down task, purchases, infinite energy and its expiry, the count-down text.
 #include "EconomyFixture.h"
-
 #include "app/event/AddEnergyEvent.h"
 #include "app/event/RecoveryAllEnergyEvent.h"
 #include "app/event/RefreshEnergySystemEvent.h"
@@ -185,10 +184,10 @@ TEST_F(EnergyTest, BuyingEnergyChargesTheRowOnceInItsCurrency) {
     EXPECT_EQ(Currency().Diamond(), 0);
 
     EXPECT_FALSE(energy->BuyEnergy(diamonds));
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "ShowTip: key_tips3"));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Tip: key_tips3"));
     Currency().SetCoin(99);
     EXPECT_FALSE(energy->BuyEnergy(coins));
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "ShowTip: key_upgrade5"));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Tip: key_upgrade5"));
     Currency().SetCoin(100);
     EXPECT_TRUE(energy->BuyEnergy(coins));
     EXPECT_EQ(energy->Energy(), 40);

@@ -1,10 +1,9 @@
 // Props and rewards: using, adding and buying props with their analytics records, every reward kind
 // including nested and self-containing gift packs, broken rows, and the prop and world checks.
-#include "EconomyFixture.h"
-
 #include <algorithm>
 #include <tuple>
 
+#include "EconomyFixture.h"
 #include "app/economy/PropUtils.h"
 #include "app/economy/RewardManager.h"
 #include "data/event/ResCoinChangeEvent.h"
@@ -34,8 +33,9 @@ protected:
     }
     void DropStockRecord(int propId) {
         auto& list = Data().PropLocalDataManagerAgent()->PropLocalDataList();
-        list.erase(std::remove_if(list.begin(), list.end(), [propId](const PropLocalData& p) { return p.PropId() == propId; }),
-                   list.end());
+        list.erase(
+            std::remove_if(list.begin(), list.end(), [propId](const PropLocalData& p) { return p.PropId() == propId; }),
+            list.end());
     }
 
     PropManager* props = PropManager::Instance();
@@ -90,13 +90,13 @@ TEST_F(PropRewardTest, BuyingAPropChargesOnceReportsThePurchaseAndAddsTheCount) 
     EXPECT_EQ(Stock(11), 2);
 
     EXPECT_FALSE(props->BuyProp(byDiamonds, "复活页面"));
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "ShowTip: key_tips3"));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Tip: key_tips3"));
     EXPECT_EQ(Stock(11), 2);
 
     props->SetRunningLevelIdSource([] { return 100102; });
     Currency().SetCoin(299);
     EXPECT_FALSE(props->BuyProp(byCoins, "关卡道具"));
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "ShowTip: key_upgrade5"));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Tip: key_upgrade5"));
     Currency().SetCoin(310);
     EXPECT_TRUE(props->BuyProp(byCoins, "关卡道具"));
     EXPECT_EQ(Currency().Coin(), 10);
@@ -106,7 +106,7 @@ TEST_F(PropRewardTest, BuyingAPropChargesOnceReportsThePurchaseAndAddsTheCount) 
     EXPECT_TRUE(log.Contains(LogLevel::Error, "商品数据为 null"));
 
     EXPECT_EQ(PropsChangePayloads(), (std::vector<std::string>{Record("extra_customers", 1, "复活页面/钻石购买", -1),
-                                                                Record("extra_time", 2, "关卡道具/金币购买", 100102)}));
+                                                               Record("extra_time", 2, "关卡道具/金币购买", 100102)}));
 }
 
 // ---------------------------------------------------------------- rewards
@@ -152,7 +152,7 @@ TEST_F(PropRewardTest, AGiftPackGrantsItsEntriesInOrderWithOneRecordForThePack) 
     host.ClearCalls();
     rewards->GetReward(126, 1, "商店");  // 104:1_103:2
     EXPECT_EQ(PropsChangePayloads(), (std::vector<std::string>{Record("energy_pack", 1, "商店", 100201),
-                                                                Record("infinite_energy", 1, "", 100201)}));
+                                                               Record("infinite_energy", 1, "", 100201)}));
     EXPECT_EQ(energy->GetInfiniteEnergyRemainTime(), 600);
 }
 
@@ -173,9 +173,10 @@ TEST_F(PropRewardTest, BrokenRowsAreLoggedAndGrantNothing) {
         std::string error;
     };
     EnergyRecord().SetEnergy(10);
-    for (const Case& c : {Case{999, "没有获取到奖励数据：999"}, Case{140, "没有获取到道具信息，道具 Id：99"},
-                          Case{106, "没有获取到能量奖励的数量"}, Case{123, "道具 Value 不是整数，道具 Id：23，Value：five"},
-                          Case{122, "礼包内容格式错误，道具 Id：22，Value：101:2_205"}}) {
+    for (const Case& c :
+         {Case{999, "没有获取到奖励数据：999"}, Case{140, "没有获取到道具信息，道具 Id：99"},
+          Case{106, "没有获取到能量奖励的数量"}, Case{123, "道具 Value 不是整数，道具 Id：23，Value：five"},
+          Case{122, "礼包内容格式错误，道具 Id：22，Value：101:2_205"}}) {
         rewards->GetReward(c.rewardId, 1, "商店");
         EXPECT_TRUE(log.Contains(LogLevel::Error, c.error)) << c.rewardId;
     }
@@ -212,9 +213,12 @@ TEST_F(PropRewardTest, TheNextWorldMustExistAndBeOpened) {
 }
 
 TEST_F(PropRewardTest, TableIntegersAreReadStrictly) {
-    for (const auto& [text, ok, value] : std::vector<std::tuple<std::string, bool, int>>{
-             {"42", true, 42}, {" -7 ", true, -7}, {"", false, 0}, {"5x", false, 0}, {"1.5", false, 0},
-             {"99999999999", false, 0}}) {
+    for (const auto& [text, ok, value] : std::vector<std::tuple<std::string, bool, int>>{{"42", true, 42},
+                                                                                         {" -7 ", true, -7},
+                                                                                         {"", false, 0},
+                                                                                         {"5x", false, 0},
+                                                                                         {"1.5", false, 0},
+                                                                                         {"99999999999", false, 0}}) {
         int parsed = 0;
         EXPECT_EQ(Utils::TryParseInt(text, parsed), ok) << text;
         if (ok) {

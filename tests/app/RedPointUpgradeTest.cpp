@@ -2,7 +2,6 @@
 // recommendation, the items seen, and where closing the upgrade window returns to.
 #include "EconomyFixture.h"
 #include "UIShellFixture.h"
-
 #include "app/economy/RedPointManager.h"
 #include "app/economy/UpgradeManager.h"
 #include "app/event/RedPointEvent.h"
@@ -64,7 +63,8 @@ TEST_F(RedPointUpgradeTest, RedPointsShowWhatCanBeClaimed) {
     EXPECT_EQ(RefreshAll(), (std::vector<std::string>{"1:1", "2:1", "3:1"}));
 
     days[3].SetState(DailyRewardState::Missing);
-    Data().PassCheckLocalDataManagerAgent()->PassCheckLocalDataList()[1].SetAdItemState(PassCheckRewardState::GetReward);
+    Data().PassCheckLocalDataManagerAgent()->PassCheckLocalDataList()[1].SetAdItemState(
+        PassCheckRewardState::GetReward);
     Data().KeyTaskLocalDataAgent()->MarkTaskDone(Kettlemoor::CommonFormManager::GetTaskData(8));
     Data().KeyTaskLocalDataAgent()->SetKeyCount(1);
     EXPECT_EQ(RefreshAll(), (std::vector<std::string>{"1:0", "2:0", "3:0"})) << "task 7 needs 2 keys";
