@@ -31,7 +31,8 @@ KM_REGISTER_COMPONENT_FIELDS(Canvas, UIBehaviour, MakeField<Canvas>("renderMode"
                              MakeField<Canvas>("pixelPerfect", &Canvas::pixelPerfect_))
 
 KM_REGISTER_COMPONENT_FIELDS(GraphicRaycaster, UIBehaviour,
-                             MakeField<GraphicRaycaster>("ignoreReversedGraphics", &GraphicRaycaster::ignoreReversedGraphics_))
+                             MakeField<GraphicRaycaster>("ignoreReversedGraphics",
+                                                         &GraphicRaycaster::ignoreReversedGraphics_))
 
 // ---------------------------------------------------------------- internal state
 
@@ -54,8 +55,8 @@ struct Affine {
 
     static Affine FromMatrix(const Matrix4x4& m) { return {m(0, 0), m(1, 0), m(0, 1), m(1, 1), m(0, 3), m(1, 3)}; }
     Affine Then(const Affine& l) const {  // this ∘ l
-        return {a * l.a + c * l.b, b * l.a + d * l.b, a * l.c + c * l.d, b * l.c + d * l.d,
-                a * l.tx + c * l.ty + tx, b * l.tx + d * l.ty + ty};
+        return {a * l.a + c * l.b, b * l.a + d * l.b,        a * l.c + c * l.d,
+                b * l.c + d * l.d, a * l.tx + c * l.ty + tx, b * l.tx + d * l.ty + ty};
     }
     bool Inverse(Vector2 p, Vector2& out) const {
         const float det = a * d - b * c;
@@ -321,7 +322,8 @@ std::vector<Canvas*> Canvas::SortedCanvases() {
     if (UISystem* ui = UISystem::Get())
         for (Canvas* c : ui->canvases)
             if (c->isActiveAndEnabled() && c->isSortingCanvas()) keyed.emplace_back(KeyOf(c), c);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& x, const auto& y) { return KeyBefore(x.first, y.first); });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& x, const auto& y) { return KeyBefore(x.first, y.first); });
     std::vector<Canvas*> out;
     out.reserve(keyed.size());
     for (auto& [k, c] : keyed) out.push_back(c);
@@ -384,8 +386,8 @@ void Canvas::Walk(bool forRaycast, Vector2 point, Vector2 screenPoint, std::vect
     int depth = 0;
     for (size_t i = 0; i < nodes_.size(); ++i) {
         const Node& n = nodes_[i];
-        if (!n.alive) {  // went away with its subtree (children come later and are gone too)
-            nodesVersion_ = 0;   // the next walk takes the tree as it is then
+        if (!n.alive) {         // went away with its subtree (children come later and are gone too)
+            nodesVersion_ = 0;  // the next walk takes the tree as it is then
             continue;
         }
         const WalkState& up = n.parent < 0 ? top : states[static_cast<size_t>(n.parent)];
@@ -447,8 +449,10 @@ void Canvas::Walk(bool forRaycast, Vector2 point, Vector2 screenPoint, std::vect
         }
         if (n.mask && n.mask->enabled()) {
             const Rect visible = n.mask->VisibleWorldRect();
-            if (s.clipped) Intersect(s.clip, visible, s.clip);
-            else s.clip = visible;
+            if (s.clipped)
+                Intersect(s.clip, visible, s.clip);
+            else
+                s.clip = visible;
             s.clipped = true;
         }
     }

@@ -21,10 +21,12 @@ KM_REGISTER_COMPONENT_FIELDS(Dropdown, Selectable, MakeField<Dropdown>("template
                              MakeField<Dropdown>("captionImage", &Dropdown::captionImage_),
                              MakeField<Dropdown>("itemText", &Dropdown::itemText_),
                              MakeField<Dropdown>("itemImage", &Dropdown::itemImage_),
-                             MakeField<Dropdown>("options", &Dropdown::options_), MakeField<Dropdown>("value", &Dropdown::value_),
+                             MakeField<Dropdown>("options", &Dropdown::options_),
+                             MakeField<Dropdown>("value", &Dropdown::value_),
                              MakeField<Dropdown>("onValueChanged", &Dropdown::onValueChanged_))
 
-bool FieldTraits<std::vector<Dropdown::OptionData>>::Read(const nlohmann::json& j, std::vector<Dropdown::OptionData>& value,
+bool FieldTraits<std::vector<Dropdown::OptionData>>::Read(const nlohmann::json& j,
+                                                          std::vector<Dropdown::OptionData>& value,
                                                           FieldLoadContext& ctx, std::string& error) {
     value.clear();
     if (j.is_null()) return true;
@@ -38,7 +40,8 @@ bool FieldTraits<std::vector<Dropdown::OptionData>>::Read(const nlohmann::json& 
             o.text = item.get<std::string>();
         } else if (item.is_object()) {
             if (auto t = item.find("text"); t != item.end() && t->is_string()) o.text = t->get<std::string>();
-            if (auto i = item.find("image"); i != item.end() && !FieldTraits<SpritePtr>::Read(*i, o.image, ctx, error)) return false;
+            if (auto i = item.find("image"); i != item.end() && !FieldTraits<SpritePtr>::Read(*i, o.image, ctx, error))
+                return false;
         } else {
             error = "an option is a text or {\"text\", \"image\"}";
             return false;
@@ -51,7 +54,8 @@ bool FieldTraits<std::vector<Dropdown::OptionData>>::Read(const nlohmann::json& 
 nlohmann::json FieldTraits<std::vector<Dropdown::OptionData>>::Write(const std::vector<Dropdown::OptionData>& value,
                                                                      const FieldSaveContext& ctx) {
     nlohmann::json out = nlohmann::json::array();
-    for (const auto& o : value) out.push_back({{"text", o.text}, {"image", FieldTraits<SpritePtr>::Write(o.image, ctx)}});
+    for (const auto& o : value)
+        out.push_back({{"text", o.text}, {"image", FieldTraits<SpritePtr>::Write(o.image, ctx)}});
     return out;
 }
 
@@ -115,8 +119,10 @@ void Dropdown::ClearOptions() {
 }
 
 void Dropdown::Set(int v, bool sendCallback) {
-    if (!options_.empty()) v = std::clamp(v, 0, static_cast<int>(options_.size()) - 1);
-    else v = 0;
+    if (!options_.empty())
+        v = std::clamp(v, 0, static_cast<int>(options_.size()) - 1);
+    else
+        v = 0;
     if (v == value_) return;
     value_ = v;
     RefreshShownValue();
@@ -124,7 +130,8 @@ void Dropdown::Set(int v, bool sendCallback) {
 }
 
 void Dropdown::RefreshShownValue() {
-    const OptionData* o = value_ >= 0 && value_ < static_cast<int>(options_.size()) ? &options_[static_cast<size_t>(value_)] : nullptr;
+    const OptionData* o =
+        value_ >= 0 && value_ < static_cast<int>(options_.size()) ? &options_[static_cast<size_t>(value_)] : nullptr;
     if (Text* t = captionText_.Get()) t->SetText(o ? o->text : std::string());
     if (Image* i = captionImage_.Get()) {
         i->SetSprite(o ? o->image : nullptr);
@@ -161,7 +168,8 @@ void Dropdown::Show() {
 
     // The blocker: a full-screen, invisible button under the list that closes it.
     if (root) {
-        GameObject* b = GameObject::CreateWithTransform("Blocker", std::make_unique<RectTransform>(), root->transform());
+        GameObject* b =
+            GameObject::CreateWithTransform("Blocker", std::make_unique<RectTransform>(), root->transform());
         auto* brt = static_cast<RectTransform*>(b->transform());
         brt->SetAnchorMin({0, 0});
         brt->SetAnchorMax({1, 1});

@@ -80,9 +80,11 @@ private:
 
 template <>
 struct FieldTraits<std::vector<Dropdown::OptionData>> {
-    static bool Read(const nlohmann::json& j, std::vector<Dropdown::OptionData>& value, FieldLoadContext& ctx, std::string& error);
+    static bool Read(const nlohmann::json& j, std::vector<Dropdown::OptionData>& value, FieldLoadContext& ctx,
+                     std::string& error);
     static nlohmann::json Write(const std::vector<Dropdown::OptionData>& value, const FieldSaveContext& ctx);
-    static void Copy(std::vector<Dropdown::OptionData>& dst, const std::vector<Dropdown::OptionData>& src, const ObjectRemap&) {
+    static void Copy(std::vector<Dropdown::OptionData>& dst, const std::vector<Dropdown::OptionData>& src,
+                     const ObjectRemap&) {
         dst = src;
     }
 };

@@ -12,8 +12,10 @@ std::unordered_map<std::string, PersistentCalls::Method>& Methods() {
     static std::unordered_map<std::string, PersistentCalls::Method> methods = [] {
         std::unordered_map<std::string, PersistentCalls::Method> m;
         auto setActive = [](GameObject& go, const nlohmann::json& arg) {
-            if (arg.is_boolean()) go.SetActive(arg.get<bool>());
-            else Log::Warning("Persistent call SetActive on \"" + go.name() + "\" needs a bool argument");
+            if (arg.is_boolean())
+                go.SetActive(arg.get<bool>());
+            else
+                Log::Warning("Persistent call SetActive on \"" + go.name() + "\" needs a bool argument");
         };
         m["SetActive"] = setActive;
         m["GameObject.SetActive"] = setActive;
@@ -63,7 +65,8 @@ bool ReadPersistentCalls(const nlohmann::json& j, std::vector<PersistentCall>& c
     // Paths resolve once the tree exists; the calls list no longer moves by then.
     for (size_t i = 0; i < j.size(); ++i) {
         const auto& item = j[i];
-        std::string path = item.contains("target") && item["target"].is_string() ? item["target"].get<std::string>() : "";
+        std::string path =
+            item.contains("target") && item["target"].is_string() ? item["target"].get<std::string>() : "";
         ctx.DeferReference(path, [&calls, i](GameObject* go) {
             if (i < calls.size()) calls[i].target = go;
         });

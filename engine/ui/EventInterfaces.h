@@ -58,8 +58,18 @@ struct IScrollHandler {
 
 /// The kinds of events, for IEventFilter.
 enum class EventKind {
-    PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick, InitializePotentialDrag,
-    BeginDrag, Drag, EndDrag, Drop, Scroll, Other
+    PointerEnter,
+    PointerExit,
+    PointerDown,
+    PointerUp,
+    PointerClick,
+    InitializePotentialDrag,
+    BeginDrag,
+    Drag,
+    EndDrag,
+    Drop,
+    Scroll,
+    Other
 };
 
 /// Lets a handler decline some events (a scroll view that ignores drags still takes the wheel).
@@ -74,17 +84,50 @@ template <class Handler>
 constexpr EventKind KindOf() {
     return EventKind::Other;
 }
-template <> constexpr EventKind KindOf<IPointerEnterHandler>() { return EventKind::PointerEnter; }
-template <> constexpr EventKind KindOf<IPointerExitHandler>() { return EventKind::PointerExit; }
-template <> constexpr EventKind KindOf<IPointerDownHandler>() { return EventKind::PointerDown; }
-template <> constexpr EventKind KindOf<IPointerUpHandler>() { return EventKind::PointerUp; }
-template <> constexpr EventKind KindOf<IPointerClickHandler>() { return EventKind::PointerClick; }
-template <> constexpr EventKind KindOf<IInitializePotentialDragHandler>() { return EventKind::InitializePotentialDrag; }
-template <> constexpr EventKind KindOf<IBeginDragHandler>() { return EventKind::BeginDrag; }
-template <> constexpr EventKind KindOf<IDragHandler>() { return EventKind::Drag; }
-template <> constexpr EventKind KindOf<IEndDragHandler>() { return EventKind::EndDrag; }
-template <> constexpr EventKind KindOf<IDropHandler>() { return EventKind::Drop; }
-template <> constexpr EventKind KindOf<IScrollHandler>() { return EventKind::Scroll; }
+template <>
+constexpr EventKind KindOf<IPointerEnterHandler>() {
+    return EventKind::PointerEnter;
+}
+template <>
+constexpr EventKind KindOf<IPointerExitHandler>() {
+    return EventKind::PointerExit;
+}
+template <>
+constexpr EventKind KindOf<IPointerDownHandler>() {
+    return EventKind::PointerDown;
+}
+template <>
+constexpr EventKind KindOf<IPointerUpHandler>() {
+    return EventKind::PointerUp;
+}
+template <>
+constexpr EventKind KindOf<IPointerClickHandler>() {
+    return EventKind::PointerClick;
+}
+template <>
+constexpr EventKind KindOf<IInitializePotentialDragHandler>() {
+    return EventKind::InitializePotentialDrag;
+}
+template <>
+constexpr EventKind KindOf<IBeginDragHandler>() {
+    return EventKind::BeginDrag;
+}
+template <>
+constexpr EventKind KindOf<IDragHandler>() {
+    return EventKind::Drag;
+}
+template <>
+constexpr EventKind KindOf<IEndDragHandler>() {
+    return EventKind::EndDrag;
+}
+template <>
+constexpr EventKind KindOf<IDropHandler>() {
+    return EventKind::Drop;
+}
+template <>
+constexpr EventKind KindOf<IScrollHandler>() {
+    return EventKind::Scroll;
+}
 
 /// The component as a handler of this kind, when it is one, enabled, active and accepting.
 template <class Handler>

@@ -184,7 +184,8 @@ void EventSystem::HandlePointerExitAndEnter(PointerEventData& data, GameObject* 
     }
     data.pointerEnter = newEnter;
     std::vector<Ref<GameObject>> chain;
-    for (Transform* t = newEnter->transform(); t && t->gameObject() != common; t = t->parent()) chain.emplace_back(t->gameObject());
+    for (Transform* t = newEnter->transform(); t && t->gameObject() != common; t = t->parent())
+        chain.emplace_back(t->gameObject());
     for (const auto& g : chain) {
         if (!g) continue;
         enter(g.Get());
@@ -206,7 +207,8 @@ void EventSystem::Press(Pointer& p) {
     DeselectIfSelectionChanged(over, data);
     if (data.pointerEnter.Get() != over) HandlePointerExitAndEnter(data, over);
 
-    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+        over, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
     if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
     const float now = Time::unscaledTime();
     if (pressed && pressed == data.lastPress.Get()) {
@@ -241,7 +243,8 @@ void EventSystem::Drag(Pointer& p) {
     if (!drag || !data.IsPointerMoving()) return;
     if (!data.dragging) {
         const float threshold = static_cast<float>(pixelDragThreshold_);
-        const bool start = !data.useDragThreshold || (data.pressPosition - data.position).sqrMagnitude() >= threshold * threshold;
+        const bool start =
+            !data.useDragThreshold || (data.pressPosition - data.position).sqrMagnitude() >= threshold * threshold;
         if (!start) return;
         ExecuteEvents::Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
         data.dragging = true;
@@ -261,7 +264,8 @@ void EventSystem::Release(Pointer& p) {
     PointerEventData& data = p.data;
     p.down = false;
     GameObject* over = data.pointerCurrentRaycast.gameObject.Get();
-    ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+    ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.Get(),
+                                              [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
     GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
     GameObject* press = data.pointerPress.Get();
     if (press && press == clickHandler && data.eligibleForClick) {

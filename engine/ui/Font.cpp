@@ -136,8 +136,8 @@ Font::Face& Font::FaceFor(int size, FontStyle style) {
         face->ascent = TTF_FontAscent(face->font);
     } else {
         if (faces_.empty())
-            Log::Error("Font \"" + path_ + "\" could not be opened" + (path_.empty() ? "" : std::string(": ") + TTF_GetError()) +
-                       "; text is measured approximately");
+            Log::Error("Font \"" + path_ + "\" could not be opened" +
+                       (path_.empty() ? "" : std::string(": ") + TTF_GetError()) + "; text is measured approximately");
         face->lineSkip = static_cast<int>(size * 1.17f + 0.5f);
         face->ascent = static_cast<int>(size * 0.93f + 0.5f);
     }
@@ -146,9 +146,7 @@ Font::Face& Font::FaceFor(int size, FontStyle style) {
     return ref;
 }
 
-bool Font::isReal() const {
-    return !path_.empty() && std::filesystem::exists(path_) && EnsureTtf();
-}
+bool Font::isReal() const { return !path_.empty() && std::filesystem::exists(path_) && EnsureTtf(); }
 
 bool Font::GetCharacterInfo(char32_t ch, CharacterInfo& info, int size, FontStyle style) {
     Face& face = FaceFor(size, style);

@@ -12,15 +12,12 @@
 
 namespace engine {
 
-KM_REGISTER_COMPONENT_FIELDS(Image, Graphic, MakeField<Image>("sprite", &Image::sprite_),
-                             MakeField<Image>("imageType", &Image::type_),
-                             MakeField<Image>("preserveAspect", &Image::preserveAspect_),
-                             MakeField<Image>("fillCenter", &Image::fillCenter_),
-                             MakeField<Image>("fillMethod", &Image::fillMethod_),
-                             MakeField<Image>("fillAmount", &Image::fillAmount_),
-                             MakeField<Image>("fillClockwise", &Image::fillClockwise_),
-                             MakeField<Image>("fillOrigin", &Image::fillOrigin_),
-                             MakeField<Image>("pixelsPerUnitMultiplier", &Image::pixelsPerUnitMultiplier_))
+KM_REGISTER_COMPONENT_FIELDS(
+    Image, Graphic, MakeField<Image>("sprite", &Image::sprite_), MakeField<Image>("imageType", &Image::type_),
+    MakeField<Image>("preserveAspect", &Image::preserveAspect_), MakeField<Image>("fillCenter", &Image::fillCenter_),
+    MakeField<Image>("fillMethod", &Image::fillMethod_), MakeField<Image>("fillAmount", &Image::fillAmount_),
+    MakeField<Image>("fillClockwise", &Image::fillClockwise_), MakeField<Image>("fillOrigin", &Image::fillOrigin_),
+    MakeField<Image>("pixelsPerUnitMultiplier", &Image::pixelsPerUnitMultiplier_))
 
 KM_REGISTER_COMPONENT_FIELDS(RawImage, Graphic, MakeField<RawImage>("texture", &RawImage::texture_),
                              MakeField<RawImage>("uvRect", &RawImage::uvRect_))
@@ -129,8 +126,10 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
             break;
         case Type::Sliced:
         case Type::Tiled:
-            if (hasBorder()) SlicedMesh(vh, c);
-            else SimpleMesh(vh, c);
+            if (hasBorder())
+                SlicedMesh(vh, c);
+            else
+                SimpleMesh(vh, c);
             break;
         case Type::Filled:
             FilledMesh(vh, c);
@@ -194,13 +193,17 @@ void Image::FilledMesh(VertexHelper& vh, Color32 c) const {
     };
     const float a = fillAmount_;
     if (fillMethod_ == FillMethod::Horizontal) {
-        if (fillOrigin_ == static_cast<int>(OriginHorizontal::Right)) addQuad(r.xMax() - r.width * a, r.yMin(), r.xMax(), r.yMax());
-        else addQuad(r.xMin(), r.yMin(), r.xMin() + r.width * a, r.yMax());
+        if (fillOrigin_ == static_cast<int>(OriginHorizontal::Right))
+            addQuad(r.xMax() - r.width * a, r.yMin(), r.xMax(), r.yMax());
+        else
+            addQuad(r.xMin(), r.yMin(), r.xMin() + r.width * a, r.yMax());
         return;
     }
     if (fillMethod_ == FillMethod::Vertical) {
-        if (fillOrigin_ == static_cast<int>(OriginVertical::Top)) addQuad(r.xMin(), r.yMax() - r.height * a, r.xMax(), r.yMax());
-        else addQuad(r.xMin(), r.yMin(), r.xMax(), r.yMin() + r.height * a);
+        if (fillOrigin_ == static_cast<int>(OriginVertical::Top))
+            addQuad(r.xMin(), r.yMax() - r.height * a, r.xMax(), r.yMax());
+        else
+            addQuad(r.xMin(), r.yMin(), r.xMax(), r.yMin() + r.height * a);
         return;
     }
     // Radial fills: a fan from the centre over the part of the rect the sweep covers.
@@ -209,13 +212,15 @@ void Image::FilledMesh(VertexHelper& vh, Color32 c) const {
     const int o = fillOrigin_;
     if (fillMethod_ == FillMethod::Radial90) {
         full = 90;
-        const Vector2 corners[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
+        const Vector2 corners[4] = {
+            {r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
         const float starts[4] = {90, 0, -90, 180};
         centre = corners[o & 3];
         start = starts[o & 3];
     } else if (fillMethod_ == FillMethod::Radial180) {
         full = 180;
-        const Vector2 centres[4] = {{r.center().x, r.yMin()}, {r.xMin(), r.center().y}, {r.center().x, r.yMax()}, {r.xMax(), r.center().y}};
+        const Vector2 centres[4] = {
+            {r.center().x, r.yMin()}, {r.xMin(), r.center().y}, {r.center().x, r.yMax()}, {r.xMax(), r.center().y}};
         const float starts[4] = {180, 90, 0, -90};
         centre = centres[o & 3];
         start = starts[o & 3];
@@ -255,8 +260,10 @@ void Image::FilledMesh(VertexHelper& vh, Color32 c) const {
     vh.AddVert({centre.x, centre.y, 0}, c, uvOf(centre.x, centre.y));
     for (const auto& [rel, p] : rim) vh.AddVert({p.x, p.y, 0}, c, uvOf(p.x, p.y));
     for (int i = 1; i + 1 < static_cast<int>(rim.size()) + 1; ++i) {
-        if (dir < 0) vh.AddTriangle(base, base + i, base + i + 1);
-        else vh.AddTriangle(base, base + i + 1, base + i);
+        if (dir < 0)
+            vh.AddTriangle(base, base + i, base + i + 1);
+        else
+            vh.AddTriangle(base, base + i + 1, base + i);
     }
 }
 

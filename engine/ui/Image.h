@@ -94,11 +94,11 @@ private:
     float pixelsPerUnitMultiplier_ = 1;
 };
 
-KM_ENUM_JSON(Image::Type, {Image::Type::Simple, "Simple"}, {Image::Type::Sliced, "Sliced"}, {Image::Type::Tiled, "Tiled"},
-             {Image::Type::Filled, "Filled"})
-KM_ENUM_JSON(Image::FillMethod, {Image::FillMethod::Horizontal, "Horizontal"}, {Image::FillMethod::Vertical, "Vertical"},
-             {Image::FillMethod::Radial90, "Radial90"}, {Image::FillMethod::Radial180, "Radial180"},
-             {Image::FillMethod::Radial360, "Radial360"})
+KM_ENUM_JSON(Image::Type, {Image::Type::Simple, "Simple"}, {Image::Type::Sliced, "Sliced"},
+             {Image::Type::Tiled, "Tiled"}, {Image::Type::Filled, "Filled"})
+KM_ENUM_JSON(Image::FillMethod, {Image::FillMethod::Horizontal, "Horizontal"},
+             {Image::FillMethod::Vertical, "Vertical"}, {Image::FillMethod::Radial90, "Radial90"},
+             {Image::FillMethod::Radial180, "Radial180"}, {Image::FillMethod::Radial360, "Radial360"})
 
 /// A picture without a sprite frame (drawn like a Simple image); kept for templates that use it.
 class RawImage : public Graphic {

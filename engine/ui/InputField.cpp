@@ -45,7 +45,8 @@ InputField* InputField::focused() {
 
 bool InputField::IsValidCharacter(const std::string& text, char32_t c) const {
     if (c == 0) return false;
-    if (c == U'\n' || c == U'\r') return lineType_ == LineType::MultiLineNewline && contentType_ == ContentType::Standard;
+    if (c == U'\n' || c == U'\r')
+        return lineType_ == LineType::MultiLineNewline && contentType_ == ContentType::Standard;
     if (c < 0x20) return false;
     switch (contentType_) {
         case ContentType::IntegerNumber:
@@ -151,8 +152,10 @@ void InputField::InjectKey(KeyCode key) {
             f->Backspace();
             break;
         case KeyCode::Return:
-            if (f->lineType_ == LineType::MultiLineNewline) f->Append("\n");
-            else f->DeactivateInputField();
+            if (f->lineType_ == LineType::MultiLineNewline)
+                f->Append("\n");
+            else
+                f->DeactivateInputField();
             break;
         case KeyCode::Escape:
             f->DeactivateInputField();

@@ -25,8 +25,16 @@ class InputField : public Selectable, public IPointerClickHandler {
     ~InputField() override;
 
     enum class ContentType {
-        Standard = 0, Autocorrected = 1, IntegerNumber = 2, DecimalNumber = 3, Alphanumeric = 4,
-        Name = 5, EmailAddress = 6, Password = 7, Pin = 8, Custom = 9
+        Standard = 0,
+        Autocorrected = 1,
+        IntegerNumber = 2,
+        DecimalNumber = 3,
+        Alphanumeric = 4,
+        Name = 5,
+        EmailAddress = 6,
+        Password = 7,
+        Pin = 8,
+        Custom = 9
     };
     enum class LineType { SingleLine = 0, MultiLineSubmit = 1, MultiLineNewline = 2 };
     using SubmitEvent = Event<std::string>;
@@ -90,12 +98,14 @@ private:
 };
 
 KM_ENUM_JSON(InputField::ContentType, {InputField::ContentType::Standard, "Standard"},
-             {InputField::ContentType::Autocorrected, "Autocorrected"}, {InputField::ContentType::IntegerNumber, "IntegerNumber"},
-             {InputField::ContentType::DecimalNumber, "DecimalNumber"}, {InputField::ContentType::Alphanumeric, "Alphanumeric"},
-             {InputField::ContentType::Name, "Name"}, {InputField::ContentType::EmailAddress, "EmailAddress"},
-             {InputField::ContentType::Password, "Password"}, {InputField::ContentType::Pin, "Pin"},
-             {InputField::ContentType::Custom, "Custom"})
+             {InputField::ContentType::Autocorrected, "Autocorrected"},
+             {InputField::ContentType::IntegerNumber, "IntegerNumber"},
+             {InputField::ContentType::DecimalNumber, "DecimalNumber"},
+             {InputField::ContentType::Alphanumeric, "Alphanumeric"}, {InputField::ContentType::Name, "Name"},
+             {InputField::ContentType::EmailAddress, "EmailAddress"}, {InputField::ContentType::Password, "Password"},
+             {InputField::ContentType::Pin, "Pin"}, {InputField::ContentType::Custom, "Custom"})
 KM_ENUM_JSON(InputField::LineType, {InputField::LineType::SingleLine, "SingleLine"},
-             {InputField::LineType::MultiLineSubmit, "MultiLineSubmit"}, {InputField::LineType::MultiLineNewline, "MultiLineNewline"})
+             {InputField::LineType::MultiLineSubmit, "MultiLineSubmit"},
+             {InputField::LineType::MultiLineNewline, "MultiLineNewline"})
 
 }  // namespace engine

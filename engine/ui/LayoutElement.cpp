@@ -87,7 +87,8 @@ void ContentSizeFitter::HandleSelfFittingAlongAxis(int axis) {
     const FitMode fit = axis == 0 ? horizontalFit_ : verticalFit_;
     RectTransform* rt = rectTransform();
     if (fit == FitMode::Unconstrained || !rt) return;
-    const float size = fit == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis) : LayoutUtility::GetPreferredSize(rt, axis);
+    const float size =
+        fit == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis) : LayoutUtility::GetPreferredSize(rt, axis);
     rt->SetSizeWithCurrentAnchors(AxisOf(axis), size);
 }
 

@@ -78,6 +78,7 @@ private:
 };
 
 KM_ENUM_JSON(ContentSizeFitter::FitMode, {ContentSizeFitter::FitMode::Unconstrained, "Unconstrained"},
-             {ContentSizeFitter::FitMode::MinSize, "MinSize"}, {ContentSizeFitter::FitMode::PreferredSize, "PreferredSize"})
+             {ContentSizeFitter::FitMode::MinSize, "MinSize"},
+             {ContentSizeFitter::FitMode::PreferredSize, "PreferredSize"})
 
 }  // namespace engine

@@ -17,13 +17,18 @@ KM_REGISTER_COMPONENT_FIELDS(LayoutGroup, UIBehaviour, MakeField<LayoutGroup>("p
 KM_REGISTER_COMPONENT_FIELDS(
     HorizontalOrVerticalLayoutGroup, LayoutGroup,
     MakeField<HorizontalOrVerticalLayoutGroup>("spacing", &HorizontalOrVerticalLayoutGroup::spacing_),
-    MakeField<HorizontalOrVerticalLayoutGroup>("childForceExpandWidth", &HorizontalOrVerticalLayoutGroup::childForceExpandWidth_),
-    MakeField<HorizontalOrVerticalLayoutGroup>("childForceExpandHeight", &HorizontalOrVerticalLayoutGroup::childForceExpandHeight_),
-    MakeField<HorizontalOrVerticalLayoutGroup>("childControlWidth", &HorizontalOrVerticalLayoutGroup::childControlWidth_),
-    MakeField<HorizontalOrVerticalLayoutGroup>("childControlHeight", &HorizontalOrVerticalLayoutGroup::childControlHeight_),
+    MakeField<HorizontalOrVerticalLayoutGroup>("childForceExpandWidth",
+                                               &HorizontalOrVerticalLayoutGroup::childForceExpandWidth_),
+    MakeField<HorizontalOrVerticalLayoutGroup>("childForceExpandHeight",
+                                               &HorizontalOrVerticalLayoutGroup::childForceExpandHeight_),
+    MakeField<HorizontalOrVerticalLayoutGroup>("childControlWidth",
+                                               &HorizontalOrVerticalLayoutGroup::childControlWidth_),
+    MakeField<HorizontalOrVerticalLayoutGroup>("childControlHeight",
+                                               &HorizontalOrVerticalLayoutGroup::childControlHeight_),
     MakeField<HorizontalOrVerticalLayoutGroup>("childScaleWidth", &HorizontalOrVerticalLayoutGroup::childScaleWidth_),
     MakeField<HorizontalOrVerticalLayoutGroup>("childScaleHeight", &HorizontalOrVerticalLayoutGroup::childScaleHeight_),
-    MakeField<HorizontalOrVerticalLayoutGroup>("reverseArrangement", &HorizontalOrVerticalLayoutGroup::reverseArrangement_))
+    MakeField<HorizontalOrVerticalLayoutGroup>("reverseArrangement",
+                                               &HorizontalOrVerticalLayoutGroup::reverseArrangement_))
 
 KM_REGISTER_COMPONENT(HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup)
 KM_REGISTER_COMPONENT(VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup)
@@ -102,7 +107,8 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
-    const float required = requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding_.horizontal() : padding_.vertical());
+    const float required =
+        requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding_.horizontal() : padding_.vertical());
     const float available = rectTransform()->rect().size()[axis];
     const float surplus = available - required;
     return static_cast<float>(axis == 0 ? padding_.left : padding_.top) + surplus * GetAlignmentOnAxis(axis);
@@ -114,11 +120,13 @@ void LayoutGroup::SetChildAlongAxisWithScale(RectTransform* rect, int axis, floa
     rect->SetAnchorMax({0, 1});
     Vector2 ap = rect->anchoredPosition();
     const float size = rect->sizeDelta()[axis];
-    ap[axis] = axis == 0 ? pos + size * rect->pivot()[axis] * scaleFactor : -pos - size * (1 - rect->pivot()[axis]) * scaleFactor;
+    ap[axis] = axis == 0 ? pos + size * rect->pivot()[axis] * scaleFactor
+                         : -pos - size * (1 - rect->pivot()[axis]) * scaleFactor;
     rect->SetAnchoredPosition(ap);
 }
 
-void LayoutGroup::SetChildAlongAxisWithScale(RectTransform* rect, int axis, float pos, float size, float scaleFactor) const {
+void LayoutGroup::SetChildAlongAxisWithScale(RectTransform* rect, int axis, float pos, float size,
+                                             float scaleFactor) const {
     if (!rect) return;
     rect->SetAnchorMin({0, 1});
     rect->SetAnchorMax({0, 1});
@@ -126,17 +134,18 @@ void LayoutGroup::SetChildAlongAxisWithScale(RectTransform* rect, int axis, floa
     sd[axis] = size;
     rect->SetSizeDelta(sd);
     Vector2 ap = rect->anchoredPosition();
-    ap[axis] = axis == 0 ? pos + size * rect->pivot()[axis] * scaleFactor : -pos - size * (1 - rect->pivot()[axis]) * scaleFactor;
+    ap[axis] = axis == 0 ? pos + size * rect->pivot()[axis] * scaleFactor
+                         : -pos - size * (1 - rect->pivot()[axis]) * scaleFactor;
     rect->SetAnchoredPosition(ap);
 }
 
 // ---------------------------------------------------------------- horizontal and vertical
 
-#define KM_HV_SETTER(Name, member, Type)                     \
+#define KM_HV_SETTER(Name, member, Type)                      \
     void HorizontalOrVerticalLayoutGroup::Set##Name(Type v) { \
-        if (member == v) return;                             \
-        member = v;                                          \
-        SetDirty();                                          \
+        if (member == v) return;                              \
+        member = v;                                           \
+        SetDirty();                                           \
     }
 KM_HV_SETTER(Spacing, spacing_, float)
 KM_HV_SETTER(ChildForceExpandWidth, childForceExpandWidth_, bool)
@@ -205,7 +214,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     const float alignment = GetAlignmentOnAxis(axis);
     const bool alongOtherAxis = isVertical ^ (axis == 1);
     const int n = static_cast<int>(rectChildren_.size());
-    const int start = reverseArrangement_ ? n - 1 : 0, end = reverseArrangement_ ? -1 : n, step = reverseArrangement_ ? -1 : 1;
+    const int start = reverseArrangement_ ? n - 1 : 0, end = reverseArrangement_ ? -1 : n,
+              step = reverseArrangement_ ? -1 : 1;
     const std::vector<Vector3>& cached = childSizes_[axis];
     const bool useCached = cached.size() == rectChildren_.size();
     auto sizesOf = [&](int i, RectTransform* child, float& min, float& preferred, float& flexible) {
@@ -248,7 +258,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     }
     float minMaxLerp = 0;
     if (GetTotalMinSize(axis) != GetTotalPreferredSize(axis))
-        minMaxLerp = Mathf::Clamp01((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)));
+        minMaxLerp =
+            Mathf::Clamp01((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)));
     for (int i = start; i != end; i += step) {
         RectTransform* child = rectChildren_[static_cast<size_t>(i)];
         float min, preferred, flexible;
@@ -284,11 +295,11 @@ void VerticalLayoutGroup::SetLayoutVertical() { SetChildrenAlongAxis(1, true); }
 
 // ---------------------------------------------------------------- grid
 
-#define KM_GRID_SETTER(Name, member, Type)           \
-    void GridLayoutGroup::Set##Name(Type v) {        \
-        if (member == v) return;                     \
-        member = v;                                  \
-        SetDirty();                                  \
+#define KM_GRID_SETTER(Name, member, Type)    \
+    void GridLayoutGroup::Set##Name(Type v) { \
+        if (member == v) return;              \
+        member = v;                           \
+        SetDirty();                           \
     }
 KM_GRID_SETTER(StartCorner, startCorner_, Corner)
 KM_GRID_SETTER(StartAxis, startAxis_, Axis)
@@ -305,7 +316,9 @@ void GridLayoutGroup::SetConstraintCount(int n) {
 }
 
 namespace {
-int CeilDiv(int count, int per) { return Mathf::CeilToInt(static_cast<float>(count) / static_cast<float>(per) - 0.001f); }
+int CeilDiv(int count, int per) {
+    return Mathf::CeilToInt(static_cast<float>(count) / static_cast<float>(per) - 0.001f);
+}
 }  // namespace
 
 void GridLayoutGroup::CalculateLayoutInputHorizontal() {
@@ -334,11 +347,13 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
         minRows = constraintCount_;
     } else {
         const float width = rectTransform()->rect().width;
-        const int cellCountX = std::max(1, Mathf::FloorToInt((width - static_cast<float>(padding_.horizontal()) + spacing_.x + 0.001f) /
-                                                             (cellSize_.x + spacing_.x)));
+        const int cellCountX =
+            std::max(1, Mathf::FloorToInt((width - static_cast<float>(padding_.horizontal()) + spacing_.x + 0.001f) /
+                                          (cellSize_.x + spacing_.x)));
         minRows = Mathf::CeilToInt(static_cast<float>(n) / static_cast<float>(cellCountX));
     }
-    const float space = static_cast<float>(padding_.vertical()) + (cellSize_.y + spacing_.y) * static_cast<float>(minRows) - spacing_.y;
+    const float space =
+        static_cast<float>(padding_.vertical()) + (cellSize_.y + spacing_.y) * static_cast<float>(minRows) - spacing_.y;
     SetLayoutInputForAxis(space, space, -1, 1);
 }
 
@@ -362,25 +377,31 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         cellCountY = constraintCount_;
         if (n > cellCountY) cellCountX = n / cellCountY + (n % cellCountY > 0 ? 1 : 0);
     } else {
-        cellCountX = cellSize_.x + spacing_.x <= 0
-                         ? std::numeric_limits<int>::max()
-                         : std::max(1, Mathf::FloorToInt((size.x - static_cast<float>(padding_.horizontal()) + spacing_.x + 0.001f) /
-                                                         (cellSize_.x + spacing_.x)));
-        cellCountY = cellSize_.y + spacing_.y <= 0
-                         ? std::numeric_limits<int>::max()
-                         : std::max(1, Mathf::FloorToInt((size.y - static_cast<float>(padding_.vertical()) + spacing_.y + 0.001f) /
-                                                         (cellSize_.y + spacing_.y)));
+        cellCountX =
+            cellSize_.x + spacing_.x <= 0
+                ? std::numeric_limits<int>::max()
+                : std::max(
+                      1, Mathf::FloorToInt((size.x - static_cast<float>(padding_.horizontal()) + spacing_.x + 0.001f) /
+                                           (cellSize_.x + spacing_.x)));
+        cellCountY =
+            cellSize_.y + spacing_.y <= 0
+                ? std::numeric_limits<int>::max()
+                : std::max(1,
+                           Mathf::FloorToInt((size.y - static_cast<float>(padding_.vertical()) + spacing_.y + 0.001f) /
+                                             (cellSize_.y + spacing_.y)));
     }
     const int cornerX = static_cast<int>(startCorner_) % 2, cornerY = static_cast<int>(startCorner_) / 2;
     int perMainAxis, actualX, actualY;
     if (startAxis_ == Axis::Horizontal) {
         perMainAxis = cellCountX;
         actualX = std::clamp(cellCountX, 1, std::max(1, n));
-        actualY = std::clamp(cellCountY, 1, std::max(1, Mathf::CeilToInt(static_cast<float>(n) / static_cast<float>(perMainAxis))));
+        actualY = std::clamp(cellCountY, 1,
+                             std::max(1, Mathf::CeilToInt(static_cast<float>(n) / static_cast<float>(perMainAxis))));
     } else {
         perMainAxis = cellCountY;
         actualY = std::clamp(cellCountY, 1, std::max(1, n));
-        actualX = std::clamp(cellCountX, 1, std::max(1, Mathf::CeilToInt(static_cast<float>(n) / static_cast<float>(perMainAxis))));
+        actualX = std::clamp(cellCountX, 1,
+                             std::max(1, Mathf::CeilToInt(static_cast<float>(n) / static_cast<float>(perMainAxis))));
     }
     const Vector2 required{static_cast<float>(actualX) * cellSize_.x + static_cast<float>(actualX - 1) * spacing_.x,
                            static_cast<float>(actualY) * cellSize_.y + static_cast<float>(actualY - 1) * spacing_.y};

@@ -63,7 +63,9 @@ protected:
     float GetAlignmentOnAxis(int axis) const;
     /// Anchors the child to the top-left corner and places it `pos` in from the left (axis 0) or
     /// top (axis 1); with a size, also sizes it.
-    void SetChildAlongAxis(RectTransform* rect, int axis, float pos) const { SetChildAlongAxisWithScale(rect, axis, pos, 1); }
+    void SetChildAlongAxis(RectTransform* rect, int axis, float pos) const {
+        SetChildAlongAxisWithScale(rect, axis, pos, 1);
+    }
     void SetChildAlongAxis(RectTransform* rect, int axis, float pos, float size) const {
         SetChildAlongAxisWithScale(rect, axis, pos, size, 1);
     }

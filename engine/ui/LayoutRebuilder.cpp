@@ -133,21 +133,29 @@ float Property(const RectTransform* rect, float (*get)(const ILayoutElement*), f
 }  // namespace
 
 float GetMinSize(const RectTransform* rect, int axis) {
-    return axis == 0 ? Property(rect, [](const ILayoutElement* e) { return e->minWidth(); }, 0)
-                     : Property(rect, [](const ILayoutElement* e) { return e->minHeight(); }, 0);
+    return axis == 0 ? Property(
+                           rect, [](const ILayoutElement* e) { return e->minWidth(); }, 0)
+                     : Property(
+                           rect, [](const ILayoutElement* e) { return e->minHeight(); }, 0);
 }
 
 float GetPreferredSize(const RectTransform* rect, int axis) {
     if (axis == 0)
-        return std::max(Property(rect, [](const ILayoutElement* e) { return e->minWidth(); }, 0),
-                        Property(rect, [](const ILayoutElement* e) { return e->preferredWidth(); }, 0));
-    return std::max(Property(rect, [](const ILayoutElement* e) { return e->minHeight(); }, 0),
-                    Property(rect, [](const ILayoutElement* e) { return e->preferredHeight(); }, 0));
+        return std::max(Property(
+                            rect, [](const ILayoutElement* e) { return e->minWidth(); }, 0),
+                        Property(
+                            rect, [](const ILayoutElement* e) { return e->preferredWidth(); }, 0));
+    return std::max(Property(
+                        rect, [](const ILayoutElement* e) { return e->minHeight(); }, 0),
+                    Property(
+                        rect, [](const ILayoutElement* e) { return e->preferredHeight(); }, 0));
 }
 
 float GetFlexibleSize(const RectTransform* rect, int axis) {
-    return axis == 0 ? Property(rect, [](const ILayoutElement* e) { return e->flexibleWidth(); }, 0)
-                     : Property(rect, [](const ILayoutElement* e) { return e->flexibleHeight(); }, 0);
+    return axis == 0 ? Property(
+                           rect, [](const ILayoutElement* e) { return e->flexibleWidth(); }, 0)
+                     : Property(
+                           rect, [](const ILayoutElement* e) { return e->flexibleHeight(); }, 0);
 }
 
 void GetSizes(const RectTransform* rect, int axis, float& min, float& preferred, float& flexible) {

@@ -98,8 +98,10 @@ const UIComponentCache& RectTransform::uiComponents() const {
         if (!ub) continue;
         cache_.behaviours.push_back(ub);
         if (auto* e = dynamic_cast<ILayoutElement*>(ub)) cache_.elements.emplace_back(ub, e);
-        if (auto* s = dynamic_cast<ILayoutSelfController*>(ub)) cache_.controllers.emplace_back(ub, s);
-        else if (auto* l = dynamic_cast<ILayoutController*>(ub)) others.emplace_back(ub, l);
+        if (auto* s = dynamic_cast<ILayoutSelfController*>(ub))
+            cache_.controllers.emplace_back(ub, s);
+        else if (auto* l = dynamic_cast<ILayoutController*>(ub))
+            others.emplace_back(ub, l);
         if (auto* g = dynamic_cast<ILayoutGroup*>(ub)) cache_.groups.emplace_back(ub, g);
         if (auto* i = dynamic_cast<ILayoutIgnorer*>(ub)) cache_.ignorers.emplace_back(ub, i);
         if (auto* f = dynamic_cast<ICanvasRaycastFilter*>(ub)) cache_.raycastFilters.emplace_back(ub, f);
@@ -233,12 +235,14 @@ void RectTransform::GeometryChanged(bool force) {
 void RectTransform::NotifyDimensionsChanged() {
     if (!gameObject()) return;
     // A listener may add or remove behaviours (the cache is then rebuilt); go by index.
-    for (size_t i = 0; i < uiComponents().behaviours.size(); ++i) uiComponents().behaviours[i]->OnRectTransformDimensionsChange();
+    for (size_t i = 0; i < uiComponents().behaviours.size(); ++i)
+        uiComponents().behaviours[i]->OnRectTransformDimensionsChange();
 }
 
 void RectTransform::OnChildrenChanged() {
     UISystem::Changed();
-    for (size_t i = 0; i < uiComponents().behaviours.size(); ++i) uiComponents().behaviours[i]->OnTransformChildrenChanged();
+    for (size_t i = 0; i < uiComponents().behaviours.size(); ++i)
+        uiComponents().behaviours[i]->OnTransformChildrenChanged();
 }
 
 void RectTransform::OnActiveInHierarchyChanged() {

@@ -151,6 +151,8 @@ inline RectTransform* AsRectTransform(Transform* t) {
 }
 
 /// Axis-indexed access for layout code (0 = x, 1 = y).
-inline RectTransform::Axis AxisOf(int axis) { return axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical; }
+inline RectTransform::Axis AxisOf(int axis) {
+    return axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical;
+}
 
 }  // namespace engine

@@ -78,7 +78,9 @@ Bounds CalculateRelativeRectTransformBounds(const Transform* root, const Transfo
     return any ? Bounds::FromMinMax(lo, hi) : Bounds{};
 }
 
-Bounds CalculateRelativeRectTransformBounds(const Transform* trans) { return CalculateRelativeRectTransformBounds(trans, trans); }
+Bounds CalculateRelativeRectTransformBounds(const Transform* trans) {
+    return CalculateRelativeRectTransformBounds(trans, trans);
+}
 
 }  // namespace RectTransformUtility
 

@@ -15,9 +15,11 @@ namespace engine {
 
 KM_REGISTER_COMPONENT_FIELDS(
     ScrollRect, UIBehaviour, MakeField<ScrollRect>("content", &ScrollRect::content_),
-    MakeField<ScrollRect>("horizontal", &ScrollRect::horizontal_), MakeField<ScrollRect>("vertical", &ScrollRect::vertical_),
+    MakeField<ScrollRect>("horizontal", &ScrollRect::horizontal_),
+    MakeField<ScrollRect>("vertical", &ScrollRect::vertical_),
     MakeField<ScrollRect>("movementType", &ScrollRect::movementType_),
-    MakeField<ScrollRect>("elasticity", &ScrollRect::elasticity_), MakeField<ScrollRect>("inertia", &ScrollRect::inertia_),
+    MakeField<ScrollRect>("elasticity", &ScrollRect::elasticity_),
+    MakeField<ScrollRect>("inertia", &ScrollRect::inertia_),
     MakeField<ScrollRect>("decelerationRate", &ScrollRect::decelerationRate_),
     MakeField<ScrollRect>("scrollSensitivity", &ScrollRect::scrollSensitivity_),
     MakeField<ScrollRect>("viewport", &ScrollRect::viewport_),
@@ -174,7 +176,8 @@ void ScrollRect::Rebuild(CanvasUpdate stage) {
 
 // ---------------------------------------------------------------- bounds and offsets
 
-void ScrollRect::AdjustBounds(const Bounds& viewBounds, Vector2 contentPivot, Vector3& contentSize, Vector3& contentPos) {
+void ScrollRect::AdjustBounds(const Bounds& viewBounds, Vector2 contentPivot, Vector3& contentSize,
+                              Vector3& contentPos) {
     const Vector3 excess = viewBounds.size() - contentSize;
     if (excess.x > 0) {
         contentPos.x -= excess.x * (contentPivot.x - 0.5f);
@@ -229,16 +232,20 @@ Vector2 ScrollRect::InternalCalculateOffset(const Bounds& viewBounds, const Boun
         max.x += delta.x;
         const float maxOffset = viewBounds.max().x - max.x;
         const float minOffset = viewBounds.min().x - min.x;
-        if (minOffset < -0.001f) offset.x = minOffset;
-        else if (maxOffset > 0.001f) offset.x = maxOffset;
+        if (minOffset < -0.001f)
+            offset.x = minOffset;
+        else if (maxOffset > 0.001f)
+            offset.x = maxOffset;
     }
     if (vertical) {
         min.y += delta.y;
         max.y += delta.y;
         const float maxOffset = viewBounds.max().y - max.y;
         const float minOffset = viewBounds.min().y - min.y;
-        if (maxOffset > 0.001f) offset.y = maxOffset;
-        else if (minOffset < -0.001f) offset.y = minOffset;
+        if (maxOffset > 0.001f)
+            offset.y = maxOffset;
+        else if (minOffset < -0.001f)
+            offset.y = minOffset;
     }
     return offset;
 }
@@ -389,7 +396,8 @@ void ScrollRect::UpdateOneScrollbarVisibility(bool xScrollingNeeded, bool xAxisE
 
 void ScrollRect::UpdateScrollbarVisibility() {
     UpdateOneScrollbarVisibility(vScrollingNeeded(), vertical_, verticalScrollbarVisibility_, verticalScrollbar_.Get());
-    UpdateOneScrollbarVisibility(hScrollingNeeded(), horizontal_, horizontalScrollbarVisibility_, horizontalScrollbar_.Get());
+    UpdateOneScrollbarVisibility(hScrollingNeeded(), horizontal_, horizontalScrollbarVisibility_,
+                                 horizontalScrollbar_.Get());
 }
 
 void ScrollRect::UpdateCachedData() {
@@ -401,8 +409,10 @@ void ScrollRect::UpdateCachedData() {
     const bool hIsChild = !horizontalScrollbarRect_ || horizontalScrollbarRect_->parent() == self;
     const bool vIsChild = !verticalScrollbarRect_ || verticalScrollbarRect_->parent() == self;
     const bool all = viewIsChild && hIsChild && vIsChild;
-    hSliderExpand_ = all && horizontalScrollbarRect_ && horizontalScrollbarVisibility_ == ScrollbarVisibility::AutoHideAndExpandViewport;
-    vSliderExpand_ = all && verticalScrollbarRect_ && verticalScrollbarVisibility_ == ScrollbarVisibility::AutoHideAndExpandViewport;
+    hSliderExpand_ = all && horizontalScrollbarRect_ &&
+                     horizontalScrollbarVisibility_ == ScrollbarVisibility::AutoHideAndExpandViewport;
+    vSliderExpand_ =
+        all && verticalScrollbarRect_ && verticalScrollbarVisibility_ == ScrollbarVisibility::AutoHideAndExpandViewport;
     hSliderHeight_ = horizontalScrollbarRect_ ? horizontalScrollbarRect_->rect().height : 0;
     vSliderWidth_ = verticalScrollbarRect_ ? verticalScrollbarRect_->rect().width : 0;
 }
@@ -499,7 +509,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
     if (e.button != PointerEventData::InputButton::Left || !IsActive()) return;
     UpdateBounds();
     pointerStartLocalCursor_ = {};
-    RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), e.position, e.pressEventCamera(), pointerStartLocalCursor_);
+    RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), e.position, e.pressEventCamera(),
+                                                             pointerStartLocalCursor_);
     contentStartPosition_ = content_->anchoredPosition();
     dragging_ = true;
 }
@@ -512,7 +523,8 @@ void ScrollRect::OnEndDrag(PointerEventData& e) {
 void ScrollRect::OnDrag(PointerEventData& e) {
     if (!dragging_ || e.button != PointerEventData::InputButton::Left || !IsActive()) return;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), e.position, e.pressEventCamera(), local)) return;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), e.position, e.pressEventCamera(), local))
+        return;
     UpdateBounds();
     Vector2 position = contentStartPosition_ + (local - pointerStartLocalCursor_);
     const Vector2 offset = CalculateOffset(position - content_->anchoredPosition());

@@ -11,13 +11,15 @@ namespace engine {
 
 KM_REGISTER_COMPONENT_FIELDS(Scrollbar, Selectable, MakeField<Scrollbar>("handleRect", &Scrollbar::handleRect_),
                              MakeField<Scrollbar>("direction", &Scrollbar::direction_),
-                             MakeField<Scrollbar>("value", &Scrollbar::value_), MakeField<Scrollbar>("size", &Scrollbar::size_),
+                             MakeField<Scrollbar>("value", &Scrollbar::value_),
+                             MakeField<Scrollbar>("size", &Scrollbar::size_),
                              MakeField<Scrollbar>("numberOfSteps", &Scrollbar::numberOfSteps_),
                              MakeField<Scrollbar>("onValueChanged", &Scrollbar::onValueChanged_))
 
 float Scrollbar::value() const {
     float v = value_;
-    if (numberOfSteps_ > 1) v = Mathf::Round(v * static_cast<float>(numberOfSteps_ - 1)) / static_cast<float>(numberOfSteps_ - 1);
+    if (numberOfSteps_ > 1)
+        v = Mathf::Round(v * static_cast<float>(numberOfSteps_ - 1)) / static_cast<float>(numberOfSteps_ - 1);
     return v;
 }
 
@@ -89,8 +91,11 @@ void Scrollbar::OnBeginDrag(PointerEventData& e) {
     offset_ = {};
     RectTransform* h = handleRect_.Get();
     Vector2 local;
-    if (h && RectTransformUtility::RectangleContainsScreenPoint(h, e.pointerPressRaycast.screenPosition, e.enterEventCamera()) &&
-        RectTransformUtility::ScreenPointToLocalPointInRectangle(h, e.pointerPressRaycast.screenPosition, e.pressEventCamera(), local))
+    if (h &&
+        RectTransformUtility::RectangleContainsScreenPoint(h, e.pointerPressRaycast.screenPosition,
+                                                           e.enterEventCamera()) &&
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(h, e.pointerPressRaycast.screenPosition,
+                                                                 e.pressEventCamera(), local))
         offset_ = local - h->rect().center();
 }
 

@@ -43,7 +43,8 @@ void from_json(const nlohmann::json& j, ColorBlock& c) {
     read("fadeDuration", c.fadeDuration);
 }
 
-bool FieldTraits<SpriteState>::Read(const nlohmann::json& j, SpriteState& value, FieldLoadContext& ctx, std::string& error) {
+bool FieldTraits<SpriteState>::Read(const nlohmann::json& j, SpriteState& value, FieldLoadContext& ctx,
+                                    std::string& error) {
     if (j.is_null()) {
         value = {};
         return true;
@@ -103,9 +104,7 @@ void Selectable::SetSpriteState(const SpriteState& s) {
     EvaluateAndTransitionToSelectionState();
 }
 
-bool Selectable::IsInteractable() const {
-    return interactable_ && CanvasGroup::StateAt(transform()).interactable;
-}
+bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::StateAt(transform()).interactable; }
 
 Selectable::SelectionState Selectable::currentSelectionState() const {
     if (!IsInteractable()) return SelectionState::Disabled;
@@ -134,11 +133,21 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
         case Transition::ColorTint: {
             Color c = colors_.normalColor;
             switch (state) {
-                case SelectionState::Normal: c = colors_.normalColor; break;
-                case SelectionState::Highlighted: c = colors_.highlightedColor; break;
-                case SelectionState::Pressed: c = colors_.pressedColor; break;
-                case SelectionState::Selected: c = colors_.selectedColor; break;
-                case SelectionState::Disabled: c = colors_.disabledColor; break;
+                case SelectionState::Normal:
+                    c = colors_.normalColor;
+                    break;
+                case SelectionState::Highlighted:
+                    c = colors_.highlightedColor;
+                    break;
+                case SelectionState::Pressed:
+                    c = colors_.pressedColor;
+                    break;
+                case SelectionState::Selected:
+                    c = colors_.selectedColor;
+                    break;
+                case SelectionState::Disabled:
+                    c = colors_.disabledColor;
+                    break;
             }
             g->CrossFadeColor(c * colors_.colorMultiplier, instant ? 0 : colors_.fadeDuration, true, true);
             break;
@@ -148,11 +157,20 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
             if (!img) break;
             SpritePtr s;
             switch (state) {
-                case SelectionState::Normal: break;
-                case SelectionState::Highlighted: s = spriteState_.highlightedSprite; break;
-                case SelectionState::Pressed: s = spriteState_.pressedSprite; break;
-                case SelectionState::Selected: s = spriteState_.selectedSprite; break;
-                case SelectionState::Disabled: s = spriteState_.disabledSprite; break;
+                case SelectionState::Normal:
+                    break;
+                case SelectionState::Highlighted:
+                    s = spriteState_.highlightedSprite;
+                    break;
+                case SelectionState::Pressed:
+                    s = spriteState_.pressedSprite;
+                    break;
+                case SelectionState::Selected:
+                    s = spriteState_.selectedSprite;
+                    break;
+                case SelectionState::Disabled:
+                    s = spriteState_.disabledSprite;
+                    break;
             }
             img->SetOverrideSprite(s);
             break;
@@ -213,7 +231,8 @@ void Selectable::Awake() {
 
 void Selectable::OnEnable() {
     UIBehaviour::OnEnable();
-    if (EventSystem* es = EventSystem::current(); es && es->currentSelectedGameObject() == gameObject()) hasSelection_ = true;
+    if (EventSystem* es = EventSystem::current(); es && es->currentSelectedGameObject() == gameObject())
+        hasSelection_ = true;
     isPointerDown_ = false;
     DoStateTransition(currentSelectionState(), true);
 }

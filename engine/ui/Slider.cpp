@@ -12,9 +12,11 @@ namespace engine {
 
 KM_REGISTER_COMPONENT_FIELDS(Slider, Selectable, MakeField<Slider>("fillRect", &Slider::fillRect_),
                              MakeField<Slider>("handleRect", &Slider::handleRect_),
-                             MakeField<Slider>("direction", &Slider::direction_), MakeField<Slider>("minValue", &Slider::minValue_),
+                             MakeField<Slider>("direction", &Slider::direction_),
+                             MakeField<Slider>("minValue", &Slider::minValue_),
                              MakeField<Slider>("maxValue", &Slider::maxValue_),
-                             MakeField<Slider>("wholeNumbers", &Slider::wholeNumbers_), MakeField<Slider>("value", &Slider::value_),
+                             MakeField<Slider>("wholeNumbers", &Slider::wholeNumbers_),
+                             MakeField<Slider>("value", &Slider::value_),
                              MakeField<Slider>("onValueChanged", &Slider::onValueChanged_))
 
 float Slider::value() const { return wholeNumbers_ ? Mathf::Round(value_) : value_; }
@@ -131,8 +133,10 @@ void Slider::OnPointerDown(PointerEventData& e) {
     offset_ = {};
     RectTransform* handle = handleRect_.Get();
     Vector2 local;
-    if (handle && RectTransformUtility::RectangleContainsScreenPoint(handle, e.pointerPressRaycast.screenPosition, e.enterEventCamera())) {
-        if (RectTransformUtility::ScreenPointToLocalPointInRectangle(handle, e.pointerPressRaycast.screenPosition, e.pressEventCamera(), local))
+    if (handle && RectTransformUtility::RectangleContainsScreenPoint(handle, e.pointerPressRaycast.screenPosition,
+                                                                     e.enterEventCamera())) {
+        if (RectTransformUtility::ScreenPointToLocalPointInRectangle(handle, e.pointerPressRaycast.screenPosition,
+                                                                     e.pressEventCamera(), local))
             offset_ = local;
     } else {
         UpdateDrag(e, e.pressEventCamera());

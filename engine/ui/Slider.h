@@ -70,7 +70,8 @@ private:
     Vector2 offset_;
 };
 
-KM_ENUM_JSON(Slider::Direction, {Slider::Direction::LeftToRight, "LeftToRight"}, {Slider::Direction::RightToLeft, "RightToLeft"},
-             {Slider::Direction::BottomToTop, "BottomToTop"}, {Slider::Direction::TopToBottom, "TopToBottom"})
+KM_ENUM_JSON(Slider::Direction, {Slider::Direction::LeftToRight, "LeftToRight"},
+             {Slider::Direction::RightToLeft, "RightToLeft"}, {Slider::Direction::BottomToTop, "BottomToTop"},
+             {Slider::Direction::TopToBottom, "TopToBottom"})
 
 }  // namespace engine

@@ -10,8 +10,9 @@
 
 namespace engine {
 
-KM_REGISTER_COMPONENT_FIELDS(Text, Graphic, MakeField<Text>("text", &Text::text_), MakeField<Text>("font", &Text::font_),
-                             MakeField<Text>("fontSize", &Text::fontSize_), MakeField<Text>("fontStyle", &Text::fontStyle_),
+KM_REGISTER_COMPONENT_FIELDS(Text, Graphic, MakeField<Text>("text", &Text::text_),
+                             MakeField<Text>("font", &Text::font_), MakeField<Text>("fontSize", &Text::fontSize_),
+                             MakeField<Text>("fontStyle", &Text::fontStyle_),
                              MakeField<Text>("alignment", &Text::alignment_),
                              MakeField<Text>("lineSpacing", &Text::lineSpacing_),
                              MakeField<Text>("supportRichText", &Text::supportRichText_),
@@ -145,7 +146,8 @@ std::vector<std::string> Text::WrapLines(const std::string& visible, int size, f
                         // A word wider than the rect breaks between characters.
                         for (size_t i = 0; i < word.size();) {
                             const size_t from = i;
-                            const float adv = static_cast<float>(font.GetAdvance(NextCodePoint(word, i), size, fontStyle_));
+                            const float adv =
+                                static_cast<float>(font.GetAdvance(NextCodePoint(word, i), size, fontStyle_));
                             if (!line.empty() && lineW + adv > maxWidth + 1e-3f) {
                                 lines.push_back(std::move(line));
                                 line.clear();
@@ -211,9 +213,9 @@ const std::vector<TextLine>& Text::GetLines() {
         // The largest size whose wrapped lines all fit the rect.
         const std::string visible = visibleText();
         auto fits = [&](int size) {
-            const auto lines = WrapLines(visible, size, horizontalOverflow_ == HorizontalWrapMode::Wrap
-                                                            ? r.width
-                                                            : std::numeric_limits<float>::max());
+            const auto lines = WrapLines(
+                visible, size,
+                horizontalOverflow_ == HorizontalWrapMode::Wrap ? r.width : std::numeric_limits<float>::max());
             const float lh = static_cast<float>(font_->LineHeight(size, fontStyle_)) * lineSpacing_;
             if (lh * static_cast<float>(lines.size()) > r.height + 1e-3f) return false;
             for (const auto& l : lines)
@@ -226,8 +228,10 @@ const std::vector<TextLine>& Text::GetLines() {
         } else {
             while (lo < hi) {
                 const int mid = (lo + hi + 1) / 2;
-                if (fits(mid)) lo = mid;
-                else hi = mid - 1;
+                if (fits(mid))
+                    lo = mid;
+                else
+                    hi = mid - 1;
             }
             sizeUsed_ = lo;
         }
@@ -262,7 +266,8 @@ float Text::preferredHeight() const {
     if (preferredHeightFor_ == width) return preferredHeight_;
     const auto lines = WrapLines(visibleText(), fontSize_, width);
     preferredHeightFor_ = width;
-    preferredHeight_ = static_cast<float>(font_->LineHeight(fontSize_, fontStyle_)) * lineSpacing_ * static_cast<float>(lines.size());
+    preferredHeight_ =
+        static_cast<float>(font_->LineHeight(fontSize_, fontStyle_)) * lineSpacing_ * static_cast<float>(lines.size());
     return preferredHeight_;
 }
 
@@ -270,7 +275,8 @@ void Text::OnPopulateMesh(VertexHelper& vh) {
     const Color32 c(color_);
     for (const TextLine& l : GetLines()) {
         const float x0 = l.x, x1 = l.x + l.width, y0 = l.top - l.height, y1 = l.top;
-        const UIVertex quad[4] = {{{x0, y0, 0}, c, {0, 0}}, {{x0, y1, 0}, c, {0, 1}}, {{x1, y1, 0}, c, {1, 1}}, {{x1, y0, 0}, c, {1, 0}}};
+        const UIVertex quad[4] = {
+            {{x0, y0, 0}, c, {0, 0}}, {{x0, y1, 0}, c, {0, 1}}, {{x1, y1, 0}, c, {1, 1}}, {{x1, y0, 0}, c, {1, 0}}};
         vh.AddUIVertexQuad(quad);
     }
 }

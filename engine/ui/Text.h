@@ -31,8 +31,8 @@ KM_ENUM_JSON(VerticalWrapMode, {VerticalWrapMode::Truncate, "Truncate"}, {Vertic
 /// One line as drawn: its text without tags, and its box in local space.
 struct TextLine {
     std::string text;
-    float x = 0;       // left end
-    float top = 0;     // top of the line box
+    float x = 0;    // left end
+    float top = 0;  // top of the line box
     float width = 0;
     float height = 0;  // line height (line skip × lineSpacing)
     float baseline = 0;

@@ -8,10 +8,12 @@
 namespace engine {
 
 KM_REGISTER_COMPONENT_FIELDS(Toggle, Selectable, MakeField<Toggle>("isOn", &Toggle::isOn_),
-                             MakeField<Toggle>("group", &Toggle::group_), MakeField<Toggle>("graphic", &Toggle::graphic_),
+                             MakeField<Toggle>("group", &Toggle::group_),
+                             MakeField<Toggle>("graphic", &Toggle::graphic_),
                              MakeField<Toggle>("toggleTransition", &Toggle::toggleTransition_),
                              MakeField<Toggle>("onValueChanged", &Toggle::onValueChanged_))
-KM_REGISTER_COMPONENT_FIELDS(ToggleGroup, UIBehaviour, MakeField<ToggleGroup>("allowSwitchOff", &ToggleGroup::allowSwitchOff_))
+KM_REGISTER_COMPONENT_FIELDS(ToggleGroup, UIBehaviour,
+                             MakeField<ToggleGroup>("allowSwitchOff", &ToggleGroup::allowSwitchOff_))
 
 // ---------------------------------------------------------------- Toggle
 
@@ -73,8 +75,10 @@ void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool sendCallback) {
     for (const Ref<Toggle>& t : toggles) {
         Toggle* other = t.Get();
         if (!other || other == toggle) continue;
-        if (sendCallback) other->SetIsOn(false);
-        else other->SetIsOnWithoutNotify(false);
+        if (sendCallback)
+            other->SetIsOn(false);
+        else
+            other->SetIsOnWithoutNotify(false);
     }
 }
 
@@ -113,8 +117,10 @@ void ToggleGroup::SetAllTogglesOff(bool sendCallback) {
     const std::vector<Ref<Toggle>> toggles = toggles_;
     for (const auto& t : toggles) {
         if (!t) continue;
-        if (sendCallback) t->SetIsOn(false);
-        else t->SetIsOnWithoutNotify(false);
+        if (sendCallback)
+            t->SetIsOn(false);
+        else
+            t->SetIsOnWithoutNotify(false);
     }
     allowSwitchOff_ = old;
 }

@@ -52,7 +52,8 @@ private:
     ToggleEvent onValueChanged_;
 };
 
-KM_ENUM_JSON(Toggle::ToggleTransition, {Toggle::ToggleTransition::None, "None"}, {Toggle::ToggleTransition::Fade, "Fade"})
+KM_ENUM_JSON(Toggle::ToggleTransition, {Toggle::ToggleTransition::None, "None"},
+             {Toggle::ToggleTransition::Fade, "Fade"})
 
 class ToggleGroup : public UIBehaviour {
     KM_COMPONENT(ToggleGroup)

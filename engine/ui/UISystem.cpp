@@ -1,9 +1,8 @@
 #include "ui/UISystem.h"
 
+#include "engine/input/Input.h"
 #include "ui/Canvas.h"
 #include "ui/EventSystem.h"
-
-#include "engine/input/Input.h"
 
 namespace engine {
 
@@ -21,8 +20,10 @@ void UISystem::Attach(Engine& engine) {
     mouseSeen_ = true;
     lastMouse_ = {Input::mousePosition().x, Input::mousePosition().y};
     engine.AddHook(FramePhase::Input, [] {
-        if (EventSystem* es = EventSystem::current()) es->Process();
-        else if (UISystem* ui = Get()) ui->pointerQueue.clear();
+        if (EventSystem* es = EventSystem::current())
+            es->Process();
+        else if (UISystem* ui = Get())
+            ui->pointerQueue.clear();
     });
     engine.AddHook(FramePhase::Draw, [] { Canvas::ForceUpdateCanvases(); });
 }
@@ -35,11 +36,18 @@ void UISystem::ReadInput() {
     using Kind = PointerInput::Kind;
     for (const Touch& t : Input::touches()) {
         switch (t.phase) {
-            case TouchPhase::Began: pointerQueue.push_back({Kind::Down, t.fingerId, t.position, {}}); break;
-            case TouchPhase::Moved: pointerQueue.push_back({Kind::Move, t.fingerId, t.position, {}}); break;
+            case TouchPhase::Began:
+                pointerQueue.push_back({Kind::Down, t.fingerId, t.position, {}});
+                break;
+            case TouchPhase::Moved:
+                pointerQueue.push_back({Kind::Move, t.fingerId, t.position, {}});
+                break;
             case TouchPhase::Ended:
-            case TouchPhase::Canceled: pointerQueue.push_back({Kind::Up, t.fingerId, t.position, {}}); break;
-            case TouchPhase::Stationary: break;
+            case TouchPhase::Canceled:
+                pointerQueue.push_back({Kind::Up, t.fingerId, t.position, {}});
+                break;
+            case TouchPhase::Stationary:
+                break;
         }
     }
     const Vector2 mouse{Input::mousePosition().x, Input::mousePosition().y};

@@ -1,7 +1,6 @@
 // Canvas sizing and placement, canvas groups, clipping, images and mesh effects.
 
 #include "UiTestUtil.h"
-
 #include "engine/twod/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Mask.h"
@@ -10,10 +9,10 @@ using namespace uitest;
 
 namespace {
 
-#define EXPECT_V2(v, ex, ey)               \
-    do {                                   \
-        EXPECT_NEAR((v).x, (ex), 1e-3f);   \
-        EXPECT_NEAR((v).y, (ey), 1e-3f);   \
+#define EXPECT_V2(v, ex, ey)             \
+    do {                                 \
+        EXPECT_NEAR((v).x, (ex), 1e-3f); \
+        EXPECT_NEAR((v).y, (ey), 1e-3f); \
     } while (0)
 
 class CanvasTest : public UiTest {};
@@ -55,7 +54,7 @@ TEST_F(CanvasTest, OverlayRootFillsTheScreenScaled) {
     EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1.5f);
     EXPECT_EQ(canvas->rectTransform()->rect().size(), Vector2(720, 1280));
     auto w = corner->GetWorldCorners();
-    EXPECT_V2(w[1], 15, 1905);   // screen pixels: 10 canvas units in from the top-left corner
+    EXPECT_V2(w[1], 15, 1905);  // screen pixels: 10 canvas units in from the top-left corner
     EXPECT_V2(w[3], 165, 1830);
 
     int clicks = 0;

@@ -1,7 +1,6 @@
 // Raycast order and blocking, click versus drag, enter/exit and the button's hooks.
 
 #include "UiTestUtil.h"
-
 #include "engine/ui/Mask.h"
 
 using namespace uitest;
@@ -52,14 +51,25 @@ TEST_P(MaskPassTest, TopWindowMaskBlocksTheButtonUnlessItLetsThePointerThrough) 
     EXPECT_EQ(clicks, GetParam().clicks);
 }
 
-#define KM_CASE(name, clicks, body) PassCase{name, [](EventSystemTest& base) { auto& t = static_cast<MaskPassTest&>(base); (void)t; body; }, clicks}
+#define KM_CASE(name, clicks, body)                         \
+    PassCase {                                              \
+        name,                                               \
+            [](EventSystemTest& base) {                     \
+                auto& t = static_cast<MaskPassTest&>(base); \
+                (void)t;                                    \
+                body;                                       \
+            },                                              \
+            clicks                                          \
+    }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MaskPassTest,
     ::testing::Values(
         KM_CASE("MaskAsItIs", 0, {}),
-        KM_CASE("CanvasGroupNotBlocking", 1, t.maskRect()->gameObject()->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false)),
-        KM_CASE("GroupAboveNotBlocking", 1, t.topCanvas()->gameObject()->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false)),
+        KM_CASE("CanvasGroupNotBlocking", 1,
+                t.maskRect()->gameObject()->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false)),
+        KM_CASE("GroupAboveNotBlocking", 1,
+                t.topCanvas()->gameObject()->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false)),
         KM_CASE("NotARaycastTarget", 1, t.image()->SetRaycastTarget(false)),
         KM_CASE("MaskHidden", 1, t.maskRect()->gameObject()->SetActive(false)),
         KM_CASE("MaskImageDisabled", 1, t.image()->SetEnabled(false)),
@@ -122,17 +132,17 @@ TEST_F(EventSystemTest, ClickVersusDragByThreshold) {
     Up(p + Vector2{9, 0});
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(events, (std::vector<std::string>{"Item:enter", "List:enter", "Item:down", "List:potential", "Item:up",
-                                                 "Item:click", "Item:exit", "List:exit"}));
+                                                "Item:click", "Item:exit", "List:exit"}));
 
     events.clear();
     Down(p);
     MoveTo(p + Vector2{0, 20});  // a drag: the item's press ends, the list takes the drag
     MoveTo(p + Vector2{0, 24});
-    Up(p + Vector2{0, 24});      // released over the item, but it was a drag: no click
+    Up(p + Vector2{0, 24});  // released over the item, but it was a drag: no click
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(events, (std::vector<std::string>{"Item:enter", "List:enter", "Item:down", "List:potential", "List:begin",
-                                                 "Item:up", "List:drag", "List:drag", "List:end", "Item:exit",
-                                                 "List:exit"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"Item:enter", "List:enter", "Item:down", "List:potential", "List:begin",
+                                        "Item:up", "List:drag", "List:drag", "List:end", "Item:exit", "List:exit"}));
 
     events.clear();
     Down(p);

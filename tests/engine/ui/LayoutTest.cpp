@@ -3,7 +3,6 @@
 // its top at y = 150 - top.
 
 #include "UiTestUtil.h"
-
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -23,13 +22,13 @@ Box BoxOf(const RectTransform* rt) {
     return {p.x + r.xMin(), p.x + r.xMax(), p.y + r.yMin(), p.y + r.yMax()};
 }
 
-#define EXPECT_BOX(rt, l, r, b, t)                \
-    do {                                          \
-        const Box box_ = BoxOf(rt);               \
-        EXPECT_NEAR(box_.left, (l), 1e-3f);       \
-        EXPECT_NEAR(box_.right, (r), 1e-3f);      \
-        EXPECT_NEAR(box_.bottom, (b), 1e-3f);     \
-        EXPECT_NEAR(box_.top, (t), 1e-3f);        \
+#define EXPECT_BOX(rt, l, r, b, t)            \
+    do {                                      \
+        const Box box_ = BoxOf(rt);           \
+        EXPECT_NEAR(box_.left, (l), 1e-3f);   \
+        EXPECT_NEAR(box_.right, (r), 1e-3f);  \
+        EXPECT_NEAR(box_.bottom, (b), 1e-3f); \
+        EXPECT_NEAR(box_.top, (t), 1e-3f);    \
     } while (0)
 
 class LayoutTest : public UiTest {
@@ -126,7 +125,8 @@ TEST_F(LayoutTest, ContentSizeFitterGrowsWithTextAndForcedRebuildIsImmediate) {
     container->SetPivot({0.5f, 1});
     auto* v = container->gameObject()->AddComponent<VerticalLayoutGroup>();
     v->SetChildForceExpandHeight(false);
-    container->gameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    container->gameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(
+        ContentSizeFitter::FitMode::PreferredSize);
     Text* t = Child("Label", {0, 0})->gameObject()->AddComponent<Text>();
     t->SetFontSize(20);
     t->SetText("one");

@@ -14,10 +14,10 @@ namespace {
 
 constexpr float kEps = 1e-4f;
 
-#define EXPECT_V2(v, ex, ey)              \
-    do {                                  \
-        EXPECT_NEAR((v).x, (ex), kEps);   \
-        EXPECT_NEAR((v).y, (ey), kEps);   \
+#define EXPECT_V2(v, ex, ey)            \
+    do {                                \
+        EXPECT_NEAR((v).x, (ex), kEps); \
+        EXPECT_NEAR((v).y, (ey), kEps); \
     } while (0)
 
 class RectTransformTest : public ::testing::Test {

@@ -4,7 +4,6 @@
 // anchored y 0 has its top at the view's top and 400 scrolls it to its bottom.
 
 #include "UiTestUtil.h"
-
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 
@@ -57,7 +56,8 @@ TEST_F(ScrollRectTest, InertiaDeceleratesByTheRatePerSecond) {
     content->SetAnchoredPosition({0, 200});
     Step();
     scroll->SetVelocity({0, 600});
-    const float expected[][2] = {{209.6718f, 580.3057f}, {219.0261f, 561.2578f}, {228.0733f, 542.8351f}, {236.8236f, 525.0172f}};
+    const float expected[][2] = {
+        {209.6718f, 580.3057f}, {219.0261f, 561.2578f}, {228.0733f, 542.8351f}, {236.8236f, 525.0172f}};
     for (const auto& e : expected) {
         Step();
         EXPECT_NEAR(Y(), e[0], 2e-3f);

@@ -2,7 +2,6 @@
 // between its objects resolve, and the loaded window works (layout, click, scroll view).
 
 #include "UiTestUtil.h"
-
 #include "engine/Log.h"
 #include "engine/Template.h"
 #include "engine/ui/CanvasScaler.h"

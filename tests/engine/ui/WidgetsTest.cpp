@@ -2,13 +2,12 @@
 // read from engine Input.
 
 #include "UiTestUtil.h"
-
 #include "engine/input/Input.h"
 #include "engine/twod/Camera.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
-#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -32,13 +31,15 @@ TEST_F(WidgetsTest, ToggleGroupKeepsOneOn) {
     std::vector<Toggle*> toggles;
     std::vector<std::string> changes;
     for (int i = 0; i < 3; ++i) {
-        RectTransform* rt = MakeRect("T" + std::to_string(i), group, {-100.0f + 100.0f * static_cast<float>(i), 0}, {80, 80});
+        RectTransform* rt =
+            MakeRect("T" + std::to_string(i), group, {-100.0f + 100.0f * static_cast<float>(i), 0}, {80, 80});
         rt->gameObject()->AddComponent<Image>();
         Image* check = MakeImage("Check", rt, {0, 0}, {40, 40});
         auto* t = rt->gameObject()->AddComponent<Toggle>();
         t->SetGraphic(check);
         t->SetGroup(group);
-        t->onValueChanged().AddListener([&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "on" : "off")); });
+        t->onValueChanged().AddListener(
+            [&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "on" : "off")); });
         toggles.push_back(t);
     }
     Step();  // the group starts: the first toggle is turned on
