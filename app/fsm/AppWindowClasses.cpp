@@ -2,11 +2,13 @@
 #include "app/fsm/GameWindowClasses.h"
 #include "app/window/UIBuyEnergy.h"
 #include "app/window/UIDebug.h"
+#include "app/window/UIPropPurchase.h"
 
 namespace {
 
 const bool kAppWindowClassesAdded = [] {
     GameWindowClasses::Add<Kettlemoor::UIBuyEnergy>("UIBuyEnergy");
+    GameWindowClasses::Add<Kettlemoor::UIPropPurchase>("UIPropPurchase");
     GameWindowClasses::Add<UIDebug>("UIDebug");
     return true;
 }();

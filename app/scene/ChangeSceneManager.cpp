@@ -107,8 +107,8 @@ void ChangeSceneManager::SetBar(UILoading* loading, float value) {
     if (UILoading* live = Live(loading)) live->SetLoadingProgress(value);
 }
 
-engine::Routine ChangeSceneManager::WaitFor(std::shared_ptr<engine::AsyncOperation> op) {
-    if (op && !op->isDone()) co_await engine::WaitUntil([op] { return op->isDone(); });
+std::function<bool()> ChangeSceneManager::IsDone(const engine::AsyncOperation* op) {
+    return [op] { return op->isDone(); };
 }
 
 engine::Routine ChangeSceneManager::SwitchRoutine(std::string sceneName, ProgressStep onProgress, Callback onFinished,
@@ -118,19 +118,22 @@ engine::Routine ChangeSceneManager::SwitchRoutine(std::string sceneName, Progres
     // 1. An operation left pending (by a switch this one replaced) is completed first.
     if (mAsync) {
         mAsync->SetAllowSceneActivation(true);
-        co_await WaitFor(mAsync);
+        const std::shared_ptr<engine::AsyncOperation> pending = mAsync;
+        if (!pending->isDone()) co_await engine::WaitUntil(IsDone(pending.get()));
         mAsync.reset();
     }
 
     // 2. Through the empty scene, so the old scene's objects are gone before the new one loads.
     if (!sceneName.empty()) {
-        mAsync = engine::SceneManager::LoadSceneAsync(ConStr::EmptyScene);
-        co_await WaitFor(mAsync);
+        const std::shared_ptr<engine::AsyncOperation> empty = engine::SceneManager::LoadSceneAsync(ConStr::EmptyScene);
+        mAsync = empty;
+        if (!empty->isDone()) co_await engine::WaitUntil(IsDone(empty.get()));
         mAsync.reset();
         ResetUIConfig();
         if (AudioManager* audio = AudioManager::Instance()) audio->StopAllAudioEffect();
-        mAsync = engine::SceneManager::LoadSceneAsync(sceneName);
-        mAsync->SetAllowSceneActivation(!onProgress);
+        const std::shared_ptr<engine::AsyncOperation> load = engine::SceneManager::LoadSceneAsync(sceneName);
+        mAsync = load;
+        load->SetAllowSceneActivation(!onProgress);
 
         // 3. Load progress: the first half of the bar when a post-load step follows.
         int counter = 0;
@@ -143,10 +146,10 @@ engine::Routine ChangeSceneManager::SwitchRoutine(std::string sceneName, Progres
                 SetBar(loading, counter / 200.0f);
                 co_await engine::WaitForNextFrame();
             }
-            mAsync->SetAllowSceneActivation(true);
-            co_await WaitFor(mAsync);
+            load->SetAllowSceneActivation(true);
+            if (!load->isDone()) co_await engine::WaitUntil(IsDone(load.get()));
         } else {
-            while (!mAsync->isDone()) {
+            while (!load->isDone()) {
                 if (counter < 100) counter += 10;
                 SetBar(loading, onPostProgress ? counter / 200.0f : counter / 100.0f);
                 co_await engine::WaitForEndOfFrame();
@@ -160,11 +163,12 @@ engine::Routine ChangeSceneManager::SwitchRoutine(std::string sceneName, Progres
     ResetUIConfig();
 
     // 5. Free what nothing references any more, within a limit of real time.
-    mAsync = engine::Resources::UnloadUnusedAssets();
+    const std::shared_ptr<engine::AsyncOperation> unload = engine::Resources::UnloadUnusedAssets();
+    mAsync = unload;
     const float unloadStart = engine::Time::realtimeSinceStartup();
-    while (!mAsync->isDone() && engine::Time::realtimeSinceStartup() - unloadStart < kUnloadTimeLimit)
+    while (!unload->isDone() && engine::Time::realtimeSinceStartup() - unloadStart < kUnloadTimeLimit)
         co_await engine::WaitForNextFrame();
-    if (!mAsync->isDone())
+    if (!unload->isDone())
         engine::Log::Error("Unloading the resources no longer referenced timed out; next scene: " + sceneName);
     mAsync.reset();
 
@@ -200,8 +204,9 @@ engine::Routine ChangeSceneManager::SwitchRoutine(std::string sceneName, Progres
 
 engine::Routine ChangeSceneManager::DirectRoutine(std::string sceneName) {
     const uint64_t generation = mSwitchGeneration;
-    mAsync = engine::SceneManager::LoadSceneAsync(sceneName);
-    co_await WaitFor(mAsync);
+    const std::shared_ptr<engine::AsyncOperation> load = engine::SceneManager::LoadSceneAsync(sceneName);
+    mAsync = load;
+    if (!load->isDone()) co_await engine::WaitUntil(IsDone(load.get()));
     ResetUIConfig();
     mAsync.reset();
     EndSwitch(generation);

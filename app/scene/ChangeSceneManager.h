@@ -60,7 +60,8 @@ private:
     engine::Routine SwitchRoutine(std::string sceneName, ProgressStep onProgress, Callback onFinished,
                                   ProgressStep onPostProgress, Callback onPostFinished, UILoading* loading);
     engine::Routine DirectRoutine(std::string sceneName);
-    engine::Routine WaitFor(std::shared_ptr<engine::AsyncOperation> op);
+    /// A wait condition that holds no share of the operation (the routine's own local keeps it).
+    static std::function<bool()> IsDone(const engine::AsyncOperation* op);
     /// Stops the switch that runs (if any) and starts this one.
     void StartSwitch(engine::Routine routine);
     /// Clears the running marks when the routine of that generation is still the current switch.
