@@ -11,6 +11,10 @@
 //   }
 //   Coroutine c = host->StartCoroutine(Blink(go));  // first step runs at once, inside this call
 //
+// GCC 12 destroys a lambda temporary inside a co_await expression twice: write
+//   auto done = [op] { return op->isDone(); };  co_await engine::WaitUntil(done);
+// rather than co_await engine::WaitUntil([op] { ... }) when the lambda captures anything with a destructor.
+//
 // A Routine is inert until started, so one party can make it and another host start it.
 // All routines of a host stop when its object is deactivated or the host is destroyed;
 // disabling only the behaviour does not stop them. Within a frame routines resume in start order.
