@@ -96,10 +96,10 @@ private:
             Error("unknown component type " + Quoted(typeName) + " on " + label + "; the component is skipped");
             return;
         }
-        Template::ComponentSpec spec;
-        spec.type = type;
-        spec.isTransform = type->IsA(Transform::StaticType());
-        if (spec.isTransform && type != Transform::StaticType()) {
+        Template::ComponentSpec entry;
+        entry.type = type;
+        entry.isTransform = type->IsA(Transform::StaticType());
+        if (entry.isTransform && type != Transform::StaticType()) {
             if (node.transformType && node.transformType != type) {
                 Error("component " + Quoted(typeName) + " on " + label + " would replace the transform " +
                       Quoted(node.transformType->name) + " again; it is skipped");
@@ -110,14 +110,14 @@ private:
                 return;
             }
             node.transformType = type;
-        } else if (!spec.isTransform && !type->add) {
+        } else if (!entry.isTransform && !type->add) {
             Error("component type " + Quoted(typeName) + " cannot be added (abstract); it is skipped");
             return;
         }
         for (const auto& [key, value] : c.items()) {
             if (key == "type") continue;
             if (key == "enabled") {
-                if (value.is_boolean()) spec.enabled = value.get<bool>();
+                if (value.is_boolean()) entry.enabled = value.get<bool>();
                 else Error("\"enabled\" of " + Quoted(typeName) + " on " + label + " is not true or false");
                 continue;
             }
@@ -129,20 +129,20 @@ private:
             // Texts may be object paths; the builder reserves room for that many references.
             if (value.is_string()) ++out_.referenceHint_;
             else if (value.is_array()) out_.referenceHint_ += value.size();
-            spec.fields.push_back(Template::FieldValue{field, value});
+            entry.fields.push_back(Template::FieldValue{field, value});
         }
         // Apply in registration order (bases first), as the writer lists them, not in key order:
         // setters may depend on each other (a rotation after its Euler angles wins).
-        if (spec.fields.size() > 1) {
+        if (entry.fields.size() > 1) {
             std::vector<const FieldInfo*> order;
             type->ForEachField([&order](const FieldInfo& f) { order.push_back(&f); });
             auto rank = [&order](const Template::FieldValue& v) {
                 return std::find(order.begin(), order.end(), v.field) - order.begin();
             };
-            std::stable_sort(spec.fields.begin(), spec.fields.end(),
+            std::stable_sort(entry.fields.begin(), entry.fields.end(),
                              [&rank](const auto& a, const auto& b) { return rank(a) < rank(b); });
         }
-        node.components.push_back(std::move(spec));
+        node.components.push_back(std::move(entry));
     }
 
     std::string ReadString(const nlohmann::json& j, const char* key, const char* fallback, const std::string& label) {
@@ -253,16 +253,16 @@ GameObject* Template::BuildTree(Transform* parent, std::string_view rootSuffix) 
         if (node.tag != "Untagged") go->SetTag(node.tag);
         if (node.layer != 0) go->SetLayer(node.layer);
         if (node.transformType) node.transformType->add(*go);
-        for (const ComponentSpec& spec : node.components) {
-            Component* c = spec.isTransform ? go->transform() : spec.type->add(*go);
+        for (const ComponentSpec& entry : node.components) {
+            Component* c = entry.isTransform ? go->transform() : entry.type->add(*go);
             if (!c) continue;
-            if (!spec.enabled)
+            if (!entry.enabled)
                 if (auto* b = dynamic_cast<Behaviour*>(c)) b->SetEnabled(false);
-            ctx.type = spec.type;
-            for (const FieldValue& f : spec.fields) {
+            ctx.type = entry.type;
+            for (const FieldValue& f : entry.fields) {
                 ctx.field = f.field;
                 if (!f.field->read(*c, f.value, ctx, error)) {
-                    Log::Error("Template " + Quoted(source_) + ": field " + Quoted(spec.type->name + "." + f.field->name) +
+                    Log::Error("Template " + Quoted(source_) + ": field " + Quoted(entry.type->name + "." + f.field->name) +
                                " could not be read: " + error);
                     error.clear();
                 }

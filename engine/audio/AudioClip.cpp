@@ -80,19 +80,19 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& file
         clip->length_ = seconds;
         return clip;
     }
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &bytes)) {
+    if (!SDL_LoadWAV(file.string().c_str(), &wav, &buffer, &bytes)) {
         Log::Error("Audio clip " + file.string() + " could not be read: " + SDL_GetError());
         return nullptr;
     }
-    const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    clip->frequency_ = spec.freq;
-    clip->channels_ = spec.channels;
-    clip->format_ = spec.format;
+    const int frameBytes = SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels;
+    clip->frequency_ = wav.freq;
+    clip->channels_ = wav.channels;
+    clip->format_ = wav.format;
     clip->samples_ = frameBytes > 0 ? bytes / static_cast<Uint32>(frameBytes) : 0;
-    clip->length_ = spec.freq > 0 ? static_cast<float>(static_cast<double>(clip->samples_) / spec.freq) : 0;
+    clip->length_ = wav.freq > 0 ? static_cast<float>(static_cast<double>(clip->samples_) / wav.freq) : 0;
     clip->pcm_.assign(buffer, buffer + bytes);
     SDL_FreeWAV(buffer);
     return clip;
