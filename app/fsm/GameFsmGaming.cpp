@@ -81,16 +81,22 @@ int GameFsmGaming::OnPreLoad(int progress) {
             mPreLoadProgress = 2;
             break;
         case 3:
-            if (level.HasLevelManager()) mPreLoadProgress = 4;
-            else Hold(3, "LevelManager.Instance is null...");
+            if (level.HasLevelManager())
+                mPreLoadProgress = 4;
+            else
+                Hold(3, "LevelManager.Instance is null...");
             break;
         case 5:
-            if (level.HasStageManager()) mPreLoadProgress = 6;
-            else Hold(5, "LevelManager.Instance.StageManagerAgent is null...");
+            if (level.HasStageManager())
+                mPreLoadProgress = 6;
+            else
+                Hold(5, "LevelManager.Instance.StageManagerAgent is null...");
             break;
         case 7:
-            if (level.IsStageLoaded()) mPreLoadProgress = 8;
-            else Hold(7, "Stage loading...");
+            if (level.IsStageLoaded())
+                mPreLoadProgress = 8;
+            else
+                Hold(7, "Stage loading...");
             break;
         case 9:
             mPreLoadProgress = 10;
@@ -118,8 +124,10 @@ int GameFsmGaming::OnPreLoad(int progress) {
             const bool iconsLoading = level.StartPreLoadFoodIcon() && !level.PreLoadFoodIconOver();
             const bool groupsLoading = level.StartPreLoadFoodGroup() && !level.PreLoadFoodGroupOver();
             if (iconsLoading || groupsLoading) return mPreLoadProgress;  // the routines add; unclamped
-            if (level.PreLoadFoodIconOver() && level.PreLoadFoodGroupOver()) mPreLoadProgress += 10;
-            else mPreLoadProgress += 1;
+            if (level.PreLoadFoodIconOver() && level.PreLoadFoodGroupOver())
+                mPreLoadProgress += 10;
+            else
+                mPreLoadProgress += 1;
             break;
         }
     }

@@ -11,12 +11,18 @@
 
 const char* GameFsmStateName(GameFsmState state) {
     switch (state) {
-        case GameFsmState::None: return "None";
-        case GameFsmState::Updating: return "Updating";
-        case GameFsmState::Login: return "Login";
-        case GameFsmState::MapUpdating: return "MapUpdating";
-        case GameFsmState::MainScene: return "MainScene";
-        case GameFsmState::Gameing: return "Gameing";
+        case GameFsmState::None:
+            return "None";
+        case GameFsmState::Updating:
+            return "Updating";
+        case GameFsmState::Login:
+            return "Login";
+        case GameFsmState::MapUpdating:
+            return "MapUpdating";
+        case GameFsmState::MainScene:
+            return "MainScene";
+        case GameFsmState::Gameing:
+            return "Gameing";
     }
     return "Unknown";
 }
@@ -29,8 +35,7 @@ void GameFsmManager::RegisterStates() {
     mDicGameState.emplace(GameFsmState::Updating, std::make_unique<GameFsmUpdating>(this, GameFsmState::Updating));
     mDicGameState.emplace(GameFsmState::MapUpdating,
                           std::make_unique<GameFsmMapUpdating>(this, GameFsmState::MapUpdating));
-    mDicGameState.emplace(GameFsmState::MainScene,
-                          std::make_unique<GameFsmMainScene>(this, GameFsmState::MainScene));
+    mDicGameState.emplace(GameFsmState::MainScene, std::make_unique<GameFsmMainScene>(this, GameFsmState::MainScene));
     mDicGameState.emplace(GameFsmState::Gameing, std::make_unique<GameFsmGaming>(this, GameFsmState::Gameing));
 }
 

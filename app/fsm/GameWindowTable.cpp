@@ -4,7 +4,8 @@
 #include "app/ui/UIManager.h"
 
 void RegisterWindows(const GameWindowTable& table) {
-    for (const GameWindowEntry& entry : table) GameWindowClasses::Register(entry.className, entry.rootType, entry.uiName);
+    for (const GameWindowEntry& entry : table)
+        GameWindowClasses::Register(entry.className, entry.rootType, entry.uiName);
 }
 
 void UnRegisterWindows(const GameWindowTable& table) {

@@ -20,7 +20,9 @@ KM_REGISTER_COMPONENT(GameManager, engine::MonoBehaviour)
 
 // ---------------------------------------------------------------- life cycle
 
-void GameManager::SingletonAwake() { EventManager::Instance()->AddListening<Kettlemoor::SSP_AppOpenAdCloseEvent>(this); }
+void GameManager::SingletonAwake() {
+    EventManager::Instance()->AddListening<Kettlemoor::SSP_AppOpenAdCloseEvent>(this);
+}
 
 void GameManager::Start() {
     engine::Log::Info("TODO：获取内存");

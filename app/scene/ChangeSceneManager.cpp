@@ -43,12 +43,17 @@ void ChangeSceneManager::OnDestroy() {
 
 std::string ChangeSceneManager::GetSceneName(GameFsmState state) {
     switch (state) {
-        case GameFsmState::Login: return ConStr::LoginScene;
-        case GameFsmState::MainScene: return ConStr::MainScene;
-        case GameFsmState::Gameing: return ConStr::GameScene;
+        case GameFsmState::Login:
+            return ConStr::LoginScene;
+        case GameFsmState::MainScene:
+            return ConStr::MainScene;
+        case GameFsmState::Gameing:
+            return ConStr::GameScene;
         case GameFsmState::Updating:
-        case GameFsmState::MapUpdating: return "";
-        default: break;
+        case GameFsmState::MapUpdating:
+            return "";
+        default:
+            break;
     }
     engine::Log::Error(std::string("下一个状态没有对应的场景：") + GameFsmStateName(state));
     return "";

@@ -24,9 +24,8 @@ GlobalData* RunState() {
 void UILogin::Awake(const WindowParams& paramList) {
     Window::Awake(paramList);
     if (!mMainPanel && ObjPanel) mMainPanel = ObjPanel->GetComponent<UILoginPanel>();
-    if (UILoginPanel* panel = mMainPanel.Get()) AddButtonClickListener(panel->BtnEnterGame.Get(), [this] {
-            OnClickEnterGame();
-        });
+    if (UILoginPanel* panel = mMainPanel.Get())
+        AddButtonClickListener(panel->BtnEnterGame.Get(), [this] { OnClickEnterGame(); });
 }
 
 void UILogin::OnShow(const WindowParams& paramList) {

@@ -7,7 +7,6 @@
 // The meta game's classes are not linked here: its windows and map manager are stood in for. The
 // resident memory after reaching the main menu is reported as the counter "rss_MB".
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <filesystem>

@@ -70,7 +70,8 @@ TEST_F(ChangeSceneTest, TheBarRunsThroughTheLoadAndThenFollowsThePostLoadSteps) 
 }
 
 TEST_F(ChangeSceneTest, WithoutAPostLoadStepTheBarFillsWhileLoadingAndTheFinishFollowsTheUnload) {
-    scenes->ChangeNextScene("LoginScene", nullptr, nullptr, nullptr, [&] { steps.push_back("post finished"); }, true);
+    scenes->ChangeNextScene(
+        "LoginScene", nullptr, nullptr, nullptr, [&] { steps.push_back("post finished"); }, true);
     ExpectBars(RecordBar(), {0, 0, 0.2f, 0.3f, 1.0f, 1.0f});
     EXPECT_EQ(steps, std::vector<std::string>{"post finished"});
 }
@@ -137,8 +138,10 @@ TEST_P(ChangeSceneKindTest, OnlyTheFullSwitchShowsTheLoadingWindowAndSetsTheDrag
     engine::GameObject* probe = engine::GameObject::Create("probe");
     const int untouched = probe->AddComponent<engine::EventSystem>()->pixelDragThreshold();
     engine::DestroyImmediate(probe);
-    if (GetParam().direct) scenes->ChangeNextSceneDirect("LoginScene");
-    else scenes->ChangeNextScene("LoginScene", nullptr, nullptr, nullptr, nullptr, true);
+    if (GetParam().direct)
+        scenes->ChangeNextSceneDirect("LoginScene");
+    else
+        scenes->ChangeNextScene("LoginScene", nullptr, nullptr, nullptr, nullptr, true);
     EXPECT_EQ(Loading() != nullptr && Loading()->IsActive, !GetParam().direct);
     ASSERT_TRUE(TickUntil(SwitchDone));
     EXPECT_EQ(ActiveSceneName(), "LoginScene");
@@ -148,8 +151,7 @@ TEST_P(ChangeSceneKindTest, OnlyTheFullSwitchShowsTheLoadingWindowAndSetsTheDrag
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ChangeSceneKindTest,
-                         ::testing::Values(SwitchKind{"Direct", true, -1},
-                                           SwitchKind{"Full", false, 62}),
+                         ::testing::Values(SwitchKind{"Direct", true, -1}, SwitchKind{"Full", false, 62}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChangeSceneTest, ASecondSwitchReplacesTheFirst) {
@@ -158,19 +160,21 @@ TEST_F(ChangeSceneTest, ASecondSwitchReplacesTheFirst) {
         bool holdActivation;  // the first switch has a load step, so its scene waits at the gate
         int frames;
     };
-    for (const Moment& m : {Moment{"while passing through Empty", false, 1}, Moment{"at the activation gate", true, 6}}) {
+    for (const Moment& m :
+         {Moment{"while passing through Empty", false, 1}, Moment{"at the activation gate", true, 6}}) {
         SCOPED_TRACE(m.when);
         steps.clear();
         auto first = [&](const char* what) { return [&, what] { steps.push_back(std::string("first ") + what); }; };
         scenes->ChangeNextScene(
             "MainScene",
-            m.holdActivation ? ChangeSceneManager::ProgressStep([](int progress) { return progress < 50 ? progress + 1 : 50; })
-                             : nullptr,
+            m.holdActivation
+                ? ChangeSceneManager::ProgressStep([](int progress) { return progress < 50 ? progress + 1 : 50; })
+                : nullptr,
             first("finished"), [](int) { return 100; }, first("post finished"), true);
         Tick(m.frames);
         ASSERT_TRUE(scenes->IsSwitching());
-        scenes->ChangeNextScene("GameScene", nullptr, nullptr, nullptr, [&] { steps.push_back("second post finished"); },
-                                true);
+        scenes->ChangeNextScene(
+            "GameScene", nullptr, nullptr, nullptr, [&] { steps.push_back("second post finished"); }, true);
         log.Clear();
         ASSERT_TRUE(TickUntil(SwitchDone));
         EXPECT_EQ(steps, std::vector<std::string>{"second post finished"}) << "the first routine was stopped";
@@ -184,7 +188,8 @@ TEST_F(ChangeSceneTest, ASecondSwitchReplacesTheFirst) {
 }
 
 TEST_F(ChangeSceneTest, TheLoadingBarTravels570Units) {
-    scenes->ChangeNextScene("", nullptr, nullptr, [](int) { return 100; }, nullptr, true);
+    scenes->ChangeNextScene(
+        "", nullptr, nullptr, [](int) { return 100; }, nullptr, true);
     UILoading* loading = Loading();
     ASSERT_NE(loading, nullptr);
     for (auto [value, x] : {std::pair{0.0f, -570.0f}, {0.5f, -285.0f}, {1.0f, 0.0f}}) {

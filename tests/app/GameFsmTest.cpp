@@ -208,8 +208,10 @@ TEST_P(GameFsmDebugWindowTest, TheDebugWindowComesWithDebugBuildsOnly) {
     StartGame();
     SSPManager* bridge = SSPManager::Instance();
     ASSERT_NE(bridge, nullptr);
-    if (GetParam().debugMode) bridge->BuildConfigAgent->DebugMode = *GetParam().debugMode;
-    else bridge->BuildConfigAgent.reset();
+    if (GetParam().debugMode)
+        bridge->BuildConfigAgent->DebugMode = *GetParam().debugMode;
+    else
+        bridge->BuildConfigAgent.reset();
     log.Clear();
 
     Fsm().ChangeState(GameFsmState::MainScene);
@@ -239,8 +241,8 @@ TEST_F(GameFsmTest, GamePreloadCountsInTheSchedulersOrder) {
     // the switch asks before the icon routine adds its batch, so 31 comes twice and 40 is answered while
     // the icon flag turns over in that frame; the next call, with 40, starts the groups (41). 41 comes
     // twice the same way; 43 holds one frame for the group flag, then +10 a frame.
-    EXPECT_EQ(counters, Concat({Range(1, 9), {11}, Range(21, 31), Range(31, 41), {41, 42, 43}, Range(53, 93, 10),
-                                {100}}));
+    EXPECT_EQ(counters,
+              Concat({Range(1, 9), {11}, Range(21, 31), Range(31, 41), {41, 42, 43}, Range(53, 93, 10), {100}}));
     EXPECT_EQ(level->initGames, 1) << "the finish step starts the level";
     for (const GameWindowEntry& w : GameFsmGaming::Windows())
         EXPECT_TRUE(IsRegistered(w.rootType, w.uiName)) << w.uiName;
@@ -279,13 +281,13 @@ TEST_P(GameFsmWaitTest, AWaitReportsWhenItBeginsAndThenOnceAMinuteOfFrames) {
     EXPECT_EQ(reports(), 3u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Waits, GameFsmWaitTest,
-    ::testing::Values(WaitCase{"LevelManager", &FakeLevel::levelManager, 3, "LevelManager.Instance is null..."},
-                      WaitCase{"StageManager", &FakeLevel::stageManager, 5,
-                               "LevelManager.Instance.StageManagerAgent is null..."},
-                      WaitCase{"Stage", &FakeLevel::stageLoaded, 7, "Stage loading..."}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Waits, GameFsmWaitTest,
+                         ::testing::Values(WaitCase{"LevelManager", &FakeLevel::levelManager, 3,
+                                                    "LevelManager.Instance is null..."},
+                                           WaitCase{"StageManager", &FakeLevel::stageManager, 5,
+                                                    "LevelManager.Instance.StageManagerAgent is null..."},
+                                           WaitCase{"Stage", &FakeLevel::stageLoaded, 7, "Stage loading..."}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameFsmTest, LeavingTheGameStopsTheLevelBeforeItsWindowsGo) {
     FakeLevel* level = StandInLevel<FakeLevel>();

@@ -5,15 +5,15 @@
 // game. Later parts of the game can be stood in for through SceneEntries.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "app/fsm/GameFsmGaming.h"
@@ -171,7 +171,9 @@ protected:
     }
 
     static GameFsmManager& Fsm() { return *GameFsmManager::Instance(); }
-    static UIRoot* Root(UIRootType type) { return UIManager::Current() ? UIManager::Current()->GetRoot(type) : nullptr; }
+    static UIRoot* Root(UIRootType type) {
+        return UIManager::Current() ? UIManager::Current()->GetRoot(type) : nullptr;
+    }
     static bool IsRegistered(UIRootType type, const std::string& uiName) {
         UIRoot* r = Root(type);
         return r && r->IsRegistered(uiName);

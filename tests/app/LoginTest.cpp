@@ -1,9 +1,8 @@
 // The login window over the real start scene: its counter and bar, the new player's first level, the
 // returning player's play button; and the window as the SDL renderer draws it.
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -195,10 +194,12 @@ TEST_F(LoginDrawnTest, TheLogoTheBarAndThePlayButtonSitWhereTheTemplatePutsThem)
     EXPECT_TRUE(Near(loading.At(400, 815), track)) << "the bare end of the track";
     EXPECT_TRUE(Near(loading.At(100, 815), road)) << "left of the bar";
 
-    ASSERT_TRUE(TickUntil([] {
-        auto* login = dynamic_cast<UILogin*>(UIManager::Current()->FindWindow(UIRootType::Loading, "UILoginPanel"));
-        return login && login->MainPanel()->BtnEnterGame->gameObject()->activeSelf();
-    }, 40));
+    ASSERT_TRUE(TickUntil(
+        [] {
+            auto* login = dynamic_cast<UILogin*>(UIManager::Current()->FindWindow(UIRootType::Loading, "UILoginPanel"));
+            return login && login->MainPanel()->BtnEnterGame->gameObject()->activeSelf();
+        },
+        40));
     Tick();
     Shot ready;
     Capture("UILoginPanel_play", ready);

@@ -3,14 +3,14 @@
 // level play goes), and a returning player's save through the login, Play and the main scene's
 // preload to the main menu. Saves are checked on disk afterwards.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "../app/GameShellFixture.h"
 #include "app/localization/LocalizationSystem.h"
@@ -30,17 +30,17 @@ using gameshell::GameShellFixture;
 
 namespace {
 
-const char* const kSaveKeys[] = {"currency_localdata", "energy_localdata",       "audio_localdata",
-                                 "prop_localdata_manager", "stage_localdata_manager", "world_localdata",
-                                 "keytask_localdata",  "passcheck_localdata_manager", "daily_localdata_manager",
-                                 "guide_localdata",    "endless_reward_localdata"};
+const char* const kSaveKeys[] = {
+    "currency_localdata",      "energy_localdata", "audio_localdata",         "prop_localdata_manager",
+    "stage_localdata_manager", "world_localdata",  "keytask_localdata",       "passcheck_localdata_manager",
+    "daily_localdata_manager", "guide_localdata",  "endless_reward_localdata"};
 
 class WholeGameTest : public GameShellFixture {
 protected:
     void SetUp() override {
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("km-wholegame-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dataDir =
+            std::filesystem::temp_directory_path() / ("km-wholegame-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
         GameShellFixture::SetUp();
@@ -145,8 +145,8 @@ TEST_F(WholeGameTest, AReturningPlayerPressesPlayAndReachesTheMainMenu) {
 
     StartGame();
     CloseAppOpenAd();
-    ASSERT_TRUE(TickUntil([] { return LoginWindow() && LoginWindow()->MainPanel()->BtnEnterGame->gameObject()->activeSelf(); },
-                          60));
+    ASSERT_TRUE(TickUntil(
+        [] { return LoginWindow() && LoginWindow()->MainPanel()->BtnEnterGame->gameObject()->activeSelf(); }, 60));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "老玩家，进入主页面"));
     EXPECT_EQ(Fsm().CurState(), GameFsmState::Login);
     EXPECT_EQ(ActiveSceneName(), "LoginScene");
