@@ -124,7 +124,10 @@ engine::Routine ChangeSceneManager::SwitchRoutine(std::string sceneName, Progres
     if (mAsync) {
         mAsync->SetAllowSceneActivation(true);
         const std::shared_ptr<engine::AsyncOperation> pending = mAsync;
-        if (!pending->isDone()) co_await engine::WaitUntil(IsDone(pending.get()));
+        if (!pending->isDone()) {
+            const std::function<bool()> done = IsDone(pending.get());
+            co_await engine::WaitUntil(done);
+        }
         mAsync.reset();
     }
 
@@ -132,7 +135,10 @@ engine::Routine ChangeSceneManager::SwitchRoutine(std::string sceneName, Progres
     if (!sceneName.empty()) {
         const std::shared_ptr<engine::AsyncOperation> empty = engine::SceneManager::LoadSceneAsync(ConStr::EmptyScene);
         mAsync = empty;
-        if (!empty->isDone()) co_await engine::WaitUntil(IsDone(empty.get()));
+        if (!empty->isDone()) {
+            const std::function<bool()> done = IsDone(empty.get());
+            co_await engine::WaitUntil(done);
+        }
         mAsync.reset();
         ResetUIConfig();
         if (AudioManager* audio = AudioManager::Instance()) audio->StopAllAudioEffect();
@@ -152,7 +158,10 @@ engine::Routine ChangeSceneManager::SwitchRoutine(std::string sceneName, Progres
                 co_await engine::WaitForNextFrame();
             }
             load->SetAllowSceneActivation(true);
-            if (!load->isDone()) co_await engine::WaitUntil(IsDone(load.get()));
+            if (!load->isDone()) {
+                const std::function<bool()> done = IsDone(load.get());
+                co_await engine::WaitUntil(done);
+            }
         } else {
             while (!load->isDone()) {
                 if (counter < 100) counter += 10;
@@ -211,7 +220,10 @@ engine::Routine ChangeSceneManager::DirectRoutine(std::string sceneName) {
     const uint64_t generation = mSwitchGeneration;
     const std::shared_ptr<engine::AsyncOperation> load = engine::SceneManager::LoadSceneAsync(sceneName);
     mAsync = load;
-    if (!load->isDone()) co_await engine::WaitUntil(IsDone(load.get()));
+    if (!load->isDone()) {
+        const std::function<bool()> done = IsDone(load.get());
+        co_await engine::WaitUntil(done);
+    }
     ResetUIConfig();
     mAsync.reset();
     EndSwitch(generation);

@@ -60,7 +60,8 @@ private:
     engine::Routine SwitchRoutine(std::string sceneName, ProgressStep onProgress, Callback onFinished,
                                   ProgressStep onPostProgress, Callback onPostFinished, UILoading* loading);
     engine::Routine DirectRoutine(std::string sceneName);
-    /// A wait condition that holds no share of the operation (the routine's own local keeps it).
+    /// A wait condition that holds no share of the operation (the routine's own local keeps it); kept in a
+    /// named local before the co_await, as GCC 12 destroys temporaries of a co_await expression twice.
     static std::function<bool()> IsDone(const engine::AsyncOperation* op);
     /// Stops the switch that runs (if any) and starts this one.
     void StartSwitch(engine::Routine routine);
