@@ -1,4 +1,4 @@
-#include "Options.h"
+#include "desktop/Options.h"
 
 #include <charconv>
 

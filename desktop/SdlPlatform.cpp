@@ -1,4 +1,4 @@
-#include "SdlPlatform.h"
+#include "desktop/SdlPlatform.h"
 
 #include <SDL2/SDL.h>
 

@@ -5,8 +5,8 @@
 #include <iostream>
 #include <thread>
 
-#include "Options.h"
-#include "SdlPlatform.h"
+#include "desktop/Options.h"
+#include "desktop/SdlPlatform.h"
 #include "app/analytics/BuildConfig.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"

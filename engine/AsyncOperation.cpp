@@ -1,4 +1,4 @@
-#include "AsyncOperation.h"
+#include "engine/AsyncOperation.h"
 
 namespace engine {
 

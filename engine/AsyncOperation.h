@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "Engine.h"
+#include "engine/Engine.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
-#include "Component.h"
+#include "engine/Component.h"
 
-#include "Engine.h"
-#include "GameObject.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
 
 namespace engine {
 

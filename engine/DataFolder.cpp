@@ -1,9 +1,9 @@
-#include "DataFolder.h"
+#include "engine/DataFolder.h"
 
 #include <cstdlib>
 #include <system_error>
 
-#include "Log.h"
+#include "engine/Log.h"
 
 namespace engine {
 

@@ -1,12 +1,12 @@
-#include "Engine.h"
+#include "engine/Engine.h"
 
 #include <algorithm>
 
-#include "DataFolder.h"
-#include "GameObject.h"
-#include "Log.h"
-#include "Prefs.h"
-#include "Time.h"
+#include "engine/DataFolder.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Time.h"
 
 namespace engine {
 

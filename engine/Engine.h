@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "Component.h"
-#include "Routine.h"
-#include "Scene.h"
+#include "engine/Component.h"
+#include "engine/Routine.h"
+#include "engine/Scene.h"
 
 namespace engine {
 
@@ -164,7 +164,7 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 
 }  // namespace engine
 
-#include "GameObject.h"
+#include "engine/GameObject.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "GameObject.h"
+#include "engine/GameObject.h"
 
 #include <algorithm>
 
-#include "Engine.h"
-#include "Log.h"
-#include "TypeRegistry.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/TypeRegistry.h"
 
 namespace engine {
 

@@ -7,8 +7,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "Component.h"
-#include "Transform.h"
+#include "engine/Component.h"
+#include "engine/Transform.h"
 
 namespace engine {
 

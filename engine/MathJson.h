@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Math.h"
+#include "engine/Math.h"
 
 namespace engine {
 
@@ -35,7 +35,7 @@ void ReadMember(const J& j, const char* key, float& out) {
 
 }  // namespace engine
 
-#include "Preprocessor.h"
+#include "engine/Preprocessor.h"
 
 namespace engine {
 KM_MATH_JSON(Vector2, x, y)

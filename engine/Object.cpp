@@ -1,4 +1,4 @@
-#include "Object.h"
+#include "engine/Object.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "Prefs.h"
+#include "engine/Prefs.h"
 
 #include <sqlite3.h>
 
@@ -8,7 +8,7 @@
 #include <ctime>
 #include <system_error>
 
-#include "Log.h"
+#include "engine/Log.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "Resources.h"
+#include "engine/Resources.h"
 
 #include <algorithm>
 #include <fstream>
@@ -7,7 +7,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "Log.h"
+#include "engine/Log.h"
 
 #ifndef KETTLEMOOR_ASSETS_DIR
 #define KETTLEMOOR_ASSETS_DIR "assets"

@@ -17,7 +17,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "AsyncOperation.h"
+#include "engine/AsyncOperation.h"
 
 namespace engine {
 

@@ -1,12 +1,12 @@
-#include "Routine.h"
+#include "engine/Routine.h"
 
 #include <algorithm>
 #include <exception>
 
-#include "Component.h"
-#include "GameObject.h"
-#include "Log.h"
-#include "Time.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
 
 namespace engine {
 

@@ -25,7 +25,7 @@
 #include <memory>
 #include <vector>
 
-#include "Object.h"
+#include "engine/Object.h"
 
 namespace engine {
 

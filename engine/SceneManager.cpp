@@ -1,12 +1,12 @@
-#include "SceneManager.h"
+#include "engine/SceneManager.h"
 
 #include <deque>
 #include <vector>
 
-#include "Engine.h"
-#include "Log.h"
-#include "Resources.h"
-#include "Template.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Template.h"
 
 namespace engine {
 

@@ -22,8 +22,8 @@
 #include <string>
 #include <string_view>
 
-#include "AsyncOperation.h"
-#include "Scene.h"
+#include "engine/AsyncOperation.h"
+#include "engine/Scene.h"
 
 namespace engine {
 

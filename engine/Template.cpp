@@ -1,11 +1,11 @@
-#include "Template.h"
+#include "engine/Template.h"
 
 #include <algorithm>
 #include <typeinfo>
 
-#include "Engine.h"
-#include "Log.h"
-#include "Resources.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
 
 namespace engine {
 

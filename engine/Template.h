@@ -29,9 +29,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "GameObject.h"
-#include "Math.h"
-#include "TypeRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/TypeRegistry.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "Time.h"
+#include "engine/Time.h"
 
 namespace engine {
 

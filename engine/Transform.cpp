@@ -1,11 +1,11 @@
-#include "Transform.h"
+#include "engine/Transform.h"
 
 #include <algorithm>
 
-#include "Engine.h"
-#include "GameObject.h"
-#include "Log.h"
-#include "TypeRegistry.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/TypeRegistry.h"
 
 namespace engine {
 

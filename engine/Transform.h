@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Component.h"
-#include "Math.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
-#include "TypeRegistry.h"
+#include "engine/TypeRegistry.h"
 
 #include <map>
 
-#include "Log.h"
+#include "engine/Log.h"
 
 namespace engine {
 

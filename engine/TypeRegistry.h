@@ -27,10 +27,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Component.h"
-#include "MathJson.h"
-#include "Object.h"
-#include "Preprocessor.h"
+#include "engine/Component.h"
+#include "engine/MathJson.h"
+#include "engine/Object.h"
+#include "engine/Preprocessor.h"
 
 namespace engine {
 
@@ -236,7 +236,7 @@ TypeInfo MakeTypeInfo(std::string name, std::vector<FieldInfo> fields);
     }                                                                                      \
     static const ::engine::TypeRegistrar KM_PP_CAT(kmRegistrar_, __LINE__)(Type::StaticType());
 
-#include "GameObject.h"
+#include "engine/GameObject.h"
 
 namespace engine {
 

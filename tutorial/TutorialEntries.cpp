@@ -5,9 +5,9 @@
 #include "app/fsm/GameWindowClasses.h"
 #include "app/fsm/SceneEntries.h"
 #include "tutorial/GuideManager.h"
-#include "tutorial/ui/UIGuideGame.h"
-#include "tutorial/ui/UIGuideProp.h"
-#include "tutorial/ui/UIGuideUpgrade.h"
+#include "tutorial/window/UIGuideGame.h"
+#include "tutorial/window/UIGuideProp.h"
+#include "tutorial/window/UIGuideUpgrade.h"
 
 namespace {
 

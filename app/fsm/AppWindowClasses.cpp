@@ -1,7 +1,6 @@
 // The app shell's own windows that the game states register by class name.
 #include "app/fsm/GameWindowClasses.h"
 #include "app/window/UIBuyEnergy.h"
-#include "app/window/UIDebug.h"
 #include "app/window/UIPropPurchase.h"
 
 namespace {
@@ -9,7 +8,6 @@ namespace {
 const bool kAppWindowClassesAdded = [] {
     GameWindowClasses::Add<Kettlemoor::UIBuyEnergy>("UIBuyEnergy");
     GameWindowClasses::Add<Kettlemoor::UIPropPurchase>("UIPropPurchase");
-    GameWindowClasses::Add<UIDebug>("UIDebug");
     return true;
 }();
 

@@ -1,4 +1,4 @@
-#include "anim/Animator.h"
+#include "engine/anim/Animator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,17 +6,17 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "GameObject.h"
-#include "Log.h"
-#include "Resources.h"
-#include "Time.h"
-#include "Transform.h"
-#include "TypeRegistry.h"
-#include "input/EngineHookSlot.h"
-#include "twod/Renderer.h"
-#include "ui/CanvasGroup.h"
-#include "ui/Graphic.h"
-#include "ui/RectTransform.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/TypeRegistry.h"
+#include "engine/input/EngineHookSlot.h"
+#include "engine/twod/Renderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 

@@ -22,9 +22,9 @@
 #include <string>
 #include <vector>
 
-#include "Component.h"
-#include "Math.h"
-#include "anim/AnimatorController.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/anim/AnimatorController.h"
 
 namespace engine {
 

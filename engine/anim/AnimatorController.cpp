@@ -1,11 +1,11 @@
-#include "anim/AnimatorController.h"
+#include "engine/anim/AnimatorController.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
-#include "Log.h"
-#include "Resources.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
 
 namespace engine {
 

@@ -1,12 +1,12 @@
-#include "audio/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstring>
 
-#include "Log.h"
-#include "Resources.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
 
 namespace engine {
 

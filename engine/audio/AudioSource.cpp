@@ -1,4 +1,4 @@
-#include "audio/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 
 #include <SDL.h>
 
@@ -7,11 +7,11 @@
 #include <mutex>
 #include <vector>
 
-#include "GameObject.h"
-#include "Log.h"
-#include "Time.h"
-#include "TypeRegistry.h"
-#include "input/EngineHookSlot.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/TypeRegistry.h"
+#include "engine/input/EngineHookSlot.h"
 
 namespace engine {
 

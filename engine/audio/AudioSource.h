@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "Component.h"
-#include "audio/AudioClip.h"
+#include "engine/Component.h"
+#include "engine/audio/AudioClip.h"
 
 namespace engine {
 

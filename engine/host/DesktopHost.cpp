@@ -1,7 +1,7 @@
-#include "host/DesktopHost.h"
+#include "engine/host/DesktopHost.h"
 
-#include "Log.h"
-#include "Time.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
 
 namespace engine {
 

@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "host/HostBridge.h"
-#include "input/EngineHookSlot.h"
+#include "engine/host/HostBridge.h"
+#include "engine/input/EngineHookSlot.h"
 
 namespace engine {
 

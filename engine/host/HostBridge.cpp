@@ -1,10 +1,10 @@
-#include "host/HostBridge.h"
+#include "engine/host/HostBridge.h"
 
 #include <algorithm>
 #include <thread>
 
-#include "Log.h"
-#include "input/EngineHookSlot.h"
+#include "engine/Log.h"
+#include "engine/input/EngineHookSlot.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "host/ScriptedHost.h"
+#include "engine/host/ScriptedHost.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/HostBridge.h"
+#include "engine/host/HostBridge.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "Engine.h"
+#include "engine/Engine.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
-#include "input/GestureRecognizer.h"
+#include "engine/input/GestureRecognizer.h"
 
 #include <algorithm>
 
-#include "Time.h"
-#include "TypeRegistry.h"
+#include "engine/Time.h"
+#include "engine/TypeRegistry.h"
 
 namespace engine {
 

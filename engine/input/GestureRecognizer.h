@@ -13,9 +13,9 @@
 #include <functional>
 #include <vector>
 
-#include "Component.h"
-#include "Math.h"
-#include "input/Input.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/input/Input.h"
 
 namespace engine {
 

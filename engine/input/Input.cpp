@@ -1,13 +1,13 @@
-#include "input/Input.h"
+#include "engine/input/Input.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <unordered_set>
 
-#include "Log.h"
-#include "Time.h"
-#include "input/EngineHookSlot.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/input/EngineHookSlot.h"
 
 namespace engine {
 

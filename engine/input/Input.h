@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "Math.h"
+#include "engine/Math.h"
 
 namespace engine {
 

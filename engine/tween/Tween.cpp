@@ -1,15 +1,15 @@
-#include "tween/Tween.h"
+#include "engine/tween/Tween.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
 
-#include "Log.h"
-#include "Time.h"
-#include "Transform.h"
-#include "input/EngineHookSlot.h"
-#include "tween/TweenInternal.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/input/EngineHookSlot.h"
+#include "engine/tween/TweenInternal.h"
 
 namespace engine {
 

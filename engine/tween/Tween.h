@@ -36,9 +36,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "Math.h"
-#include "Object.h"
-#include "tween/Ease.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/tween/Ease.h"
 
 namespace engine {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "Math.h"
-#include "Object.h"
-#include "tween/Tween.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/tween/Tween.h"
 
 namespace engine::tween_detail {
 

@@ -1,11 +1,11 @@
 // Tween shortcuts for rectangle transforms, sprite renderers and UI elements.
-#include "tween/TweenInternal.h"
-#include "twod/Renderer.h"
-#include "ui/CanvasGroup.h"
-#include "ui/Graphic.h"
-#include "ui/Image.h"
-#include "ui/RectTransform.h"
-#include "ui/Text.h"
+#include "engine/tween/TweenInternal.h"
+#include "engine/twod/Renderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 

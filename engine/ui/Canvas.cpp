@@ -1,4 +1,4 @@
-#include "ui/Canvas.h"
+#include "engine/ui/Canvas.h"
 
 #include <algorithm>
 
@@ -8,15 +8,15 @@
 #include "engine/TypeRegistry.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/twod/Camera.h"
-#include "ui/CanvasGroup.h"
-#include "ui/CanvasScaler.h"
-#include "ui/CanvasUpdate.h"
-#include "ui/Graphic.h"
-#include "ui/LayoutRebuilder.h"
-#include "ui/Mask.h"
-#include "ui/PointerEventData.h"
-#include "ui/RectTransform.h"
-#include "ui/UISystem.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/CanvasUpdate.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 

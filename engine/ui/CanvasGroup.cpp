@@ -1,8 +1,8 @@
-#include "ui/CanvasGroup.h"
+#include "engine/ui/CanvasGroup.h"
 
 #include "engine/GameObject.h"
 #include "engine/TypeRegistry.h"
-#include "ui/Selectable.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 

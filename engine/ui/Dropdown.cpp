@@ -1,4 +1,4 @@
-#include "ui/Dropdown.h"
+#include "engine/ui/Dropdown.h"
 
 #include <algorithm>
 
@@ -7,12 +7,12 @@
 #include "engine/Log.h"
 #include "engine/Template.h"
 #include "engine/TypeRegistry.h"
-#include "ui/Button.h"
-#include "ui/Canvas.h"
-#include "ui/Image.h"
-#include "ui/RectTransform.h"
-#include "ui/Text.h"
-#include "ui/Toggle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "ui/Event.h"
+#include "engine/ui/Event.h"
 
 #include <unordered_map>
 

@@ -1,12 +1,12 @@
-#include "ui/EventSystem.h"
+#include "engine/ui/EventSystem.h"
 
 #include <algorithm>
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/TypeRegistry.h"
-#include "ui/Canvas.h"
-#include "ui/UISystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 

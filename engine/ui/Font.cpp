@@ -1,4 +1,4 @@
-#include "ui/Font.h"
+#include "engine/ui/Font.h"
 
 #include <SDL_ttf.h>
 

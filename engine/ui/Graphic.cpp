@@ -1,15 +1,15 @@
-#include "ui/Graphic.h"
+#include "engine/ui/Graphic.h"
 
 #include <algorithm>
 
 #include "engine/GameObject.h"
 #include "engine/TypeRegistry.h"
-#include "ui/Canvas.h"
-#include "ui/CanvasGroup.h"
-#include "ui/LayoutRebuilder.h"
-#include "ui/Mask.h"
-#include "ui/RectTransform.h"
-#include "ui/UISystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 

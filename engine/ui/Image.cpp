@@ -1,4 +1,4 @@
-#include "ui/Image.h"
+#include "engine/ui/Image.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/TypeRegistry.h"
-#include "ui/Canvas.h"
-#include "ui/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 

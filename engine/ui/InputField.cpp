@@ -1,11 +1,11 @@
-#include "ui/InputField.h"
+#include "engine/ui/InputField.h"
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/TypeRegistry.h"
-#include "ui/Font.h"
-#include "ui/Text.h"
-#include "ui/UISystem.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
-#include "ui/LayoutElement.h"
+#include "engine/ui/LayoutElement.h"
 
 #include "engine/GameObject.h"
 #include "engine/TypeRegistry.h"
-#include "ui/LayoutRebuilder.h"
-#include "ui/RectTransform.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "ui/LayoutGroup.h"
+#include "engine/ui/LayoutGroup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,8 +6,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/TypeRegistry.h"
-#include "ui/LayoutRebuilder.h"
-#include "ui/RectTransform.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 

@@ -1,12 +1,12 @@
-#include "ui/LayoutRebuilder.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 #include <algorithm>
 #include <limits>
 
 #include "engine/GameObject.h"
-#include "ui/LayoutInterfaces.h"
-#include "ui/UIBehaviour.h"
-#include "ui/UISystem.h"
+#include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/UIBehaviour.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 

@@ -1,12 +1,12 @@
-#include "ui/Mask.h"
+#include "engine/ui/Mask.h"
 
 #include <algorithm>
 
 #include "engine/GameObject.h"
 #include "engine/TypeRegistry.h"
-#include "ui/Graphic.h"
-#include "ui/RectTransform.h"
-#include "ui/UISystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 

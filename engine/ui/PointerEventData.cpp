@@ -1,6 +1,6 @@
-#include "ui/PointerEventData.h"
+#include "engine/ui/PointerEventData.h"
 
-#include "ui/Canvas.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 

@@ -1,13 +1,13 @@
-#include "ui/RectTransform.h"
+#include "engine/ui/RectTransform.h"
 
 #include "engine/GameObject.h"
 #include "engine/TypeRegistry.h"
-#include "ui/Canvas.h"
-#include "ui/Graphic.h"
-#include "ui/LayoutInterfaces.h"
-#include "ui/LayoutRebuilder.h"
-#include "ui/UIBehaviour.h"
-#include "ui/UISystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/UIBehaviour.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 

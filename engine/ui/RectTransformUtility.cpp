@@ -1,4 +1,4 @@
-#include "ui/RectTransformUtility.h"
+#include "engine/ui/RectTransformUtility.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/twod/Camera.h"
-#include "ui/RectTransform.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 

@@ -1,15 +1,15 @@
-#include "ui/ScrollRect.h"
+#include "engine/ui/ScrollRect.h"
 
 #include <cmath>
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/TypeRegistry.h"
-#include "ui/Canvas.h"
-#include "ui/LayoutRebuilder.h"
-#include "ui/RectTransform.h"
-#include "ui/RectTransformUtility.h"
-#include "ui/Scrollbar.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Scrollbar.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
-#include "ui/Scrollbar.h"
+#include "engine/ui/Scrollbar.h"
 
 #include <cmath>
 
 #include "engine/GameObject.h"
 #include "engine/TypeRegistry.h"
-#include "ui/RectTransform.h"
-#include "ui/RectTransformUtility.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "ui/Selectable.h"
+#include "engine/ui/Selectable.h"
 
 #include "engine/GameObject.h"
 #include "engine/TypeRegistry.h"
-#include "ui/Button.h"
-#include "ui/CanvasGroup.h"
-#include "ui/Image.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 

@@ -1,12 +1,12 @@
-#include "ui/Slider.h"
+#include "engine/ui/Slider.h"
 
 #include <cmath>
 
 #include "engine/GameObject.h"
 #include "engine/TypeRegistry.h"
-#include "ui/Image.h"
-#include "ui/RectTransform.h"
-#include "ui/RectTransformUtility.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace engine {
 

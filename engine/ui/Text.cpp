@@ -1,4 +1,4 @@
-#include "ui/Text.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/TypeRegistry.h"
-#include "ui/RectTransform.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "ui/Toggle.h"
+#include "engine/ui/Toggle.h"
 
 #include <algorithm>
 

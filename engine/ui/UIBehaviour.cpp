@@ -1,8 +1,8 @@
-#include "ui/UIBehaviour.h"
+#include "engine/ui/UIBehaviour.h"
 
 #include "engine/Transform.h"
-#include "ui/RectTransform.h"
-#include "ui/UISystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
-#include "ui/UISystem.h"
+#include "engine/ui/UISystem.h"
 
 #include "engine/input/Input.h"
-#include "ui/Canvas.h"
-#include "ui/EventSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 

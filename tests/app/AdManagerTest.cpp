@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "BridgeFixture.h"
+#include "tests/app/BridgeFixture.h"
 #include "app/ads/AdManager.h"
 #include "app/analytics/ChannelEventData_LevelBegin.h"
 #include "app/event/SSP_AppOpenAdCloseEvent.h"

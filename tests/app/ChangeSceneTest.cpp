@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "GameShellFixture.h"
+#include "tests/app/GameShellFixture.h"
 #include "engine/ui/EventSystem.h"
 
 using gameshell::GameShellFixture;

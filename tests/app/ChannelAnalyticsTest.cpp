@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "BridgeFixture.h"
+#include "tests/app/BridgeFixture.h"
 #include "app/analytics/ChannelEventData_ActivityCommonClick.h"
 #include "app/analytics/ChannelEventData_LevelBegin.h"
 #include "app/analytics/ChannelEventData_LevelEnd.h"

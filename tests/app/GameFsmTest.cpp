@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "GameShellFixture.h"
+#include "tests/app/GameShellFixture.h"
 #include "app/game/GameManager.h"
 #include "app/host/SSPManager.h"
 #include "engine/Routine.h"

@@ -14,7 +14,7 @@
 #include "app/localization/LocalizationSystem.h"
 #include "app/localization/LocalizeSpriteHandler.h"
 #include "app/localization/LocalizeStringHandler.h"
-#include "data/TestAssets.h"
+#include "tests/data/TestAssets.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

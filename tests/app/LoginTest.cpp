@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "GameShellFixture.h"
+#include "tests/app/GameShellFixture.h"
 #include "app/game/GameManager.h"
 #include "app/window/UILogin.h"
 #include "data/config/Utils.h"

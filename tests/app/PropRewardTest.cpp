@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "EconomyFixture.h"
+#include "tests/app/EconomyFixture.h"
 #include "app/economy/PropUtils.h"
 #include "app/economy/RewardManager.h"
 #include "data/event/ResCoinChangeEvent.h"

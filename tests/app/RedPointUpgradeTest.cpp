@@ -1,7 +1,7 @@
 // Red dots of the main menu, and the upgrade bookkeeping: the pending upgrade list, new levels, the
 // recommendation, the items seen, and where closing the upgrade window returns to.
-#include "EconomyFixture.h"
-#include "UIShellFixture.h"
+#include "tests/app/EconomyFixture.h"
+#include "tests/app/UIShellFixture.h"
 #include "app/economy/RedPointManager.h"
 #include "app/economy/UpgradeManager.h"
 #include "app/event/RedPointEvent.h"

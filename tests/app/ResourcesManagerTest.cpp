@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "UIShellFixture.h"
+#include "tests/app/UIShellFixture.h"
 #include "data/tables/AudioData.h"
 #include "engine/audio/AudioClip.h"
 #include "framework/pool/BaseFactory.h"
-#include "level/Content.h"
-#include "level/RoleRender.h"
+#include "level/station/Content.h"
+#include "level/customer/RoleRender.h"
 
 using namespace uishell;
 using engine::LogLevel;

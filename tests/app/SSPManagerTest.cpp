@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "BridgeFixture.h"
+#include "tests/app/BridgeFixture.h"
 #include "engine/Log.h"
 
 using engine::LogCapture;

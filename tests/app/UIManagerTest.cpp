@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "UIShellFixture.h"
+#include "tests/app/UIShellFixture.h"
 #include "app/event/SSP_RefreshScreenSize.h"
 #include "app/ui/MatchResolution.h"
 #include "engine/SceneManager.h"

@@ -1,5 +1,5 @@
 // The common registry's queries over a small fixture, and its answers without tables.
-#include "TestAssets.h"
+#include "tests/data/TestAssets.h"
 
 #include "data/registry/CommonFormManager.h"
 

@@ -1,4 +1,4 @@
-#include "ContentCheck.h"
+#include "tests/data/ContentCheck.h"
 
 #include "data/config/OnlineRewardConfig.h"
 #include "data/config/TurnTableConfig.h"

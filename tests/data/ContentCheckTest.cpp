@@ -1,6 +1,6 @@
 // The shipped content set: every table loads cleanly and every cross-table reference holds.
-#include "ContentCheck.h"
-#include "TestAssets.h"
+#include "tests/data/ContentCheck.h"
+#include "tests/data/TestAssets.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The data manager: the daily refresh at each start, the repairs of older saves, and what a
 // reopened store gives back.
-#include "SaveTestSupport.h"
+#include "tests/data/SaveTestSupport.h"
 
 #include <unistd.h>
 

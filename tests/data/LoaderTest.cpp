@@ -1,5 +1,5 @@
 // The table loader, the index rule and the level-id arithmetic.
-#include "TestAssets.h"
+#include "tests/data/TestAssets.h"
 
 #include "data/config/OnlineRewardConfig.h"
 #include "data/config/TurnTableConfig.h"

@@ -1,5 +1,5 @@
 // Save records: their stored texts, load and save rules, corrupt texts and the record operations.
-#include "SaveTestSupport.h"
+#include "tests/data/SaveTestSupport.h"
 
 #include "data/event/ResCoinChangeEvent.h"
 #include "data/save/DateTime.h"

@@ -2,7 +2,7 @@
 // Shared set-up of the save and world-model tests: an engine stepped by hand, a settable clock,
 // the small "savegame" fixture tables and a data manager over the engine's preferences store.
 
-#include "TestAssets.h"
+#include "tests/data/TestAssets.h"
 
 #include "data/registry/CommonFormManager.h"
 #include "data/save/DataManager.h"

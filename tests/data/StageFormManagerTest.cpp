@@ -1,5 +1,5 @@
 // One stage's tables and their queries.
-#include "TestAssets.h"
+#include "tests/data/TestAssets.h"
 
 #include "data/registry/StageFormManager.h"
 

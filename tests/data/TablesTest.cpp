@@ -1,5 +1,5 @@
 // Tables with their own rules: the language table and the reward-box texts.
-#include "TestAssets.h"
+#include "tests/data/TestAssets.h"
 
 #include "data/config/Utils.h"
 #include "data/tables/FormEndlessRewardBox.h"

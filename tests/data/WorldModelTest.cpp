@@ -1,7 +1,7 @@
 // The world model and upgrade tables over the small "savegame" fixture: world 1 holds stages 1
 // (points 1001 with two ranks, 1002 and 1003, the last two with keys) and 2 (points 2001, 2002),
 // world 2 holds stage 3. Gates: 1 = points 1001-1002, 2 = point 1003 (both stage 1), 3 = stage 2.
-#include "SaveTestSupport.h"
+#include "tests/data/SaveTestSupport.h"
 
 #include "data/world/WorldDataManager.h"
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "ListViewTestUtil.h"
+#include "tests/framework/ListViewTestUtil.h"
 #include "engine/Log.h"
 #include "engine/TypeRegistry.h"
 #include "engine/ui/EventSystem.h"

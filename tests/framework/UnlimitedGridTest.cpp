@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "ListViewTestUtil.h"
+#include "tests/framework/ListViewTestUtil.h"
 #include "engine/Log.h"
 #include "engine/TypeRegistry.h"
 #include "framework/listview/UnlimitedGridController.h"

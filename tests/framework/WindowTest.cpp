@@ -150,6 +150,11 @@ TEST_F(WindowTest, DefaultAnimations) {
     EXPECT_TRUE(w->SendUIMessage(UIEvent::None, {}));
 }
 
+// GCC 12 inlines the bounds-checked read past the end and reports a false -Warray-bounds on it.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ < 13
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#endif
 TEST_F(WindowTest, ParametersAreReadWithCheckedAccess) {
     WindowParams params{42, std::string("title"), 1.5f};
     ASSERT_NE(Window::GetParam<int>(params, 0), nullptr);
@@ -159,6 +164,9 @@ TEST_F(WindowTest, ParametersAreReadWithCheckedAccess) {
     EXPECT_EQ(Window::GetParamOr<float>(params, 2, 0), 1.5f);
     EXPECT_EQ(Window::GetParamOr<double>(params, 2, -1.0), -1.0);
 }
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ < 13
+#pragma GCC diagnostic pop
+#endif
 
 TEST_F(WindowTest, ChangeImageSprite) {
     fs::path assets = fs::temp_directory_path() / ("km-window-" + std::to_string(::getpid()));

@@ -4,7 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "meta/ui/UIDaily.h"
+#include "meta/daily/UIDaily.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "../app/GameShellFixture.h"
+#include "tests/app/GameShellFixture.h"
 #include "app/localization/LocalizationSystem.h"
 #include "app/window/UILogin.h"
 #include "data/registry/CommonFormManager.h"
@@ -23,7 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "level/LevelManager.h"
-#include "meta/WorldMapManager.h"
+#include "meta/map/WorldMapManager.h"
 #include "tutorial/GuideManager.h"
 
 using gameshell::GameShellFixture;

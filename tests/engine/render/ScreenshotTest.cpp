@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-#include "RenderTestSupport.h"
+#include "tests/engine/render/RenderTestSupport.h"
 #include "engine/Engine.h"
 #include "engine/Template.h"
 #include "engine/Time.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "RenderTestSupport.h"
+#include "tests/engine/render/RenderTestSupport.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Template.h"

@@ -1,6 +1,6 @@
 // Canvas sizing and placement, canvas groups, clipping, images and mesh effects.
 
-#include "UiTestUtil.h"
+#include "tests/engine/ui/UiTestUtil.h"
 #include "engine/twod/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Mask.h"

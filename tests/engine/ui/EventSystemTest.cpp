@@ -1,6 +1,6 @@
 // Raycast order and blocking, click versus drag, enter/exit and the button's hooks.
 
-#include "UiTestUtil.h"
+#include "tests/engine/ui/UiTestUtil.h"
 #include "engine/ui/Mask.h"
 
 using namespace uitest;

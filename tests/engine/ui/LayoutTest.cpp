@@ -2,7 +2,7 @@
 // its local rect is (-100, -150, 200, 300): a child `top` units below the container's top edge has
 // its top at y = 150 - top.
 
-#include "UiTestUtil.h"
+#include "tests/engine/ui/UiTestUtil.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"

@@ -1,6 +1,6 @@
 // Font metrics from the real font file, and text lines.
 
-#include "UiTestUtil.h"
+#include "tests/engine/ui/UiTestUtil.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
 

@@ -1,7 +1,7 @@
 // A window described purely as data: every UI component loads its fields from a template, references
 // between its objects resolve, and the loaded window works (layout, click, scroll view).
 
-#include "UiTestUtil.h"
+#include "tests/engine/ui/UiTestUtil.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
 #include "engine/ui/CanvasScaler.h"

@@ -1,7 +1,7 @@
 // Toggles and groups, sliders, dropdowns, input fields, screen-to-rectangle conversions and pointers
 // read from engine Input.
 
-#include "UiTestUtil.h"
+#include "tests/engine/ui/UiTestUtil.h"
 #include "engine/input/Input.h"
 #include "engine/twod/Camera.h"
 #include "engine/ui/Dropdown.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/ui/MainMenuTabWindow.h"
+#include "meta/menu/MainMenuTabWindow.h"
 
 /// The daily sign-in tab. Its view is UIDailyPanel.
 class UIDaily : public MainMenuTabWindow {};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/ui/MainMenuTabWindow.h"
+#include "meta/menu/MainMenuTabWindow.h"
 
 /// The settings tab. Its view is UIMainMenuConfigPanel.
 class UIMainMenuConfig : public MainMenuTabWindow {};

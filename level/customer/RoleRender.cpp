@@ -1,4 +1,4 @@
-#include "level/RoleRender.h"
+#include "level/customer/RoleRender.h"
 
 #include "engine/TypeRegistry.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/ui/MainMenuTabWindow.h"
+#include "meta/menu/MainMenuTabWindow.h"
 
 /// The world map tab. Its view is UIWorldMapPanel.
 class UIWorldMap : public MainMenuTabWindow {};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/ui/MainMenuTabWindow.h"
+#include "meta/menu/MainMenuTabWindow.h"
 
 /// The key-task tab. Its view is UITaskPanel.
 class UITask : public MainMenuTabWindow {};

@@ -1,4 +1,4 @@
-#include "level/Content.h"
+#include "level/station/Content.h"
 
 #include "engine/TypeRegistry.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/ui/MainMenuTabWindow.h"
+#include "meta/menu/MainMenuTabWindow.h"
 
 /// The level-pass tab. Its view is UIPassCheckPanel.
 class UIPassCheck : public MainMenuTabWindow {};

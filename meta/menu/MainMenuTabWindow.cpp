@@ -1,4 +1,4 @@
-#include "meta/ui/MainMenuTabWindow.h"
+#include "meta/menu/MainMenuTabWindow.h"
 
 #include "engine/Transform.h"
 #include "engine/tween/Tween.h"

@@ -1,3 +1,3 @@
-#include "meta/WorldMapManager.h"
+#include "meta/map/WorldMapManager.h"
 
 KM_REGISTER_COMPONENT(WorldMapManager, engine::MonoBehaviour)
