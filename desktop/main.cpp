@@ -5,18 +5,18 @@
 #include <iostream>
 #include <thread>
 
+#include "app/analytics/BuildConfig.h"
 #include "desktop/Options.h"
 #include "desktop/SdlPlatform.h"
-#include "app/analytics/BuildConfig.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/host/DesktopHost.h"
 #include "engine/input/Input.h"
-#include "engine/SceneManager.h"
-#include "engine/Time.h"
 
 namespace {
 
@@ -87,8 +87,10 @@ int main(int argc, char** argv) {
         if (paced) {
             next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(dt));
             auto now = Clock::now();
-            if (next > now) std::this_thread::sleep_until(next);
-            else next = now;  // running late: don't try to catch up
+            if (next > now)
+                std::this_thread::sleep_until(next);
+            else
+                next = now;  // running late: don't try to catch up
         }
     }
     platform.Close();

@@ -4,8 +4,10 @@ namespace engine {
 
 void AsyncOperation::AddCompleted(Callback fn) {
     if (!fn) return;
-    if (done_) fn(*this);
-    else completed_.push_back(std::move(fn));
+    if (done_)
+        fn(*this);
+    else
+        completed_.push_back(std::move(fn));
 }
 
 void AsyncOperation::Complete() {

@@ -29,15 +29,15 @@ void Behaviour::SetEnabled(bool value) {
     OnEnabledChanged();
 }
 
-bool Behaviour::isActiveAndEnabled() const {
-    return enabled_ && gameObject() && gameObject()->activeInHierarchy();
-}
+bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject() && gameObject()->activeInHierarchy(); }
 
 void MonoBehaviour::OnEnabledChanged() {
     Engine* engine = Engine::Current();
     if (!engine || !awoken_ || !gameObject() || !gameObject()->activeInHierarchy()) return;
-    if (enabled()) engine->OnBehaviourEnabled(this);
-    else engine->OnBehaviourDisabled(this);
+    if (enabled())
+        engine->OnBehaviourEnabled(this);
+    else
+        engine->OnBehaviourDisabled(this);
 }
 
 MonoBehaviour::~MonoBehaviour() {

@@ -42,11 +42,16 @@ public:
     const std::string& tag() const;
     bool CompareTag(const std::string& tag) const;
 
-    template <class T> T* GetComponent() const;
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T> T* GetComponentInParent(bool includeInactive = false) const;
-    template <class T> std::vector<T*> GetComponents() const;
-    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
     /// Registered type of this component (nullptr for types that never registered).
     virtual const TypeInfo* GetTypeInfo() const { return nullptr; }
@@ -110,7 +115,7 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable
-    int updateIndex_ = -1;  // place in the engine's frame lists, -1 when absent
+    int updateIndex_ = -1;       // place in the engine's frame lists, -1 when absent
     int lateIndex_ = -1;
     bool noUpdate_ = false;
     bool noLateUpdate_ = false;
@@ -120,10 +125,9 @@ private:
 }  // namespace engine
 
 /// In the class body: declares the type's registration (leaves public access).
-#define KM_COMPONENT(Type)                                                                 \
-public:                                                                                    \
-    static const ::engine::TypeInfo* StaticType();                                         \
-    const ::engine::TypeInfo* GetTypeInfo() const override { return StaticType(); }        \
-                                                                                           \
+#define KM_COMPONENT(Type)                                                          \
+public:                                                                             \
+    static const ::engine::TypeInfo* StaticType();                                  \
+    const ::engine::TypeInfo* GetTypeInfo() const override { return StaticType(); } \
+                                                                                    \
 public:
-

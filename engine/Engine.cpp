@@ -105,8 +105,10 @@ void Engine::RunUpdates(bool late) {
     for (size_t i = 0; i < n; ++i) {
         MonoBehaviour* b = list[i];
         if (!b || !b->enableCalled_) continue;
-        if (late) b->LateUpdate();
-        else b->Update();
+        if (late)
+            b->LateUpdate();
+        else
+            b->Update();
         // The default step marks the behaviour as having none; drop it from the list.
         if (list[i] == b && (late ? b->noLateUpdate_ : b->noUpdate_)) {
             list[i] = nullptr;
@@ -173,7 +175,8 @@ void Engine::RemoveHook(HookId id) {
     for (auto& h : hooks_)
         if (h->id == id) h->removed = true;
     if (hooksRunning_ == 0)
-        hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const auto& h) { return h->removed; }), hooks_.end());
+        hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const auto& h) { return h->removed; }),
+                     hooks_.end());
 }
 
 void Engine::RunHooks(FramePhase phase) {
@@ -184,7 +187,8 @@ void Engine::RunHooks(FramePhase phase) {
         hook->fn();
     }
     if (--hooksRunning_ == 0)
-        hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const auto& h) { return h->removed; }), hooks_.end());
+        hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const auto& h) { return h->removed; }),
+                     hooks_.end());
 }
 
 // ---------------------------------------------------------------- scenes
@@ -269,8 +273,10 @@ void Engine::Destroy(Object* object) {
 
 void Engine::DestroyImmediate(Object* object) {
     if (!object) return;
-    if (auto* go = dynamic_cast<GameObject*>(object)) DestroyObjectNow(go);
-    else if (auto* c = dynamic_cast<Component*>(object)) DestroyComponentNow(c);
+    if (auto* go = dynamic_cast<GameObject*>(object))
+        DestroyObjectNow(go);
+    else if (auto* c = dynamic_cast<Component*>(object))
+        DestroyComponentNow(c);
 }
 
 void Engine::RunDestructionSteps(GameObject* root) {

@@ -21,8 +21,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return CreateWithTransform(std::move(name), std::make_unique<Transform>(), parent);
 }
 
-GameObject* GameObject::CreateWithTransform(std::string name, std::unique_ptr<Transform> transform,
-                                            Transform* parent) {
+GameObject* GameObject::CreateWithTransform(std::string name, std::unique_ptr<Transform> transform, Transform* parent) {
     Engine* engine = Engine::Current();
     if (!engine) {
         Log::Error("GameObject::Create: no engine is running");
@@ -115,8 +114,10 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
         auto* mono = dynamic_cast<MonoBehaviour*>(ref.Get());
         if (!mono || !self || activeInHierarchy_ != now) continue;
         if (now) {
-            if (!mono->awoken_) RunAwake(mono);
-            else if (mono->enabled()) engine->OnBehaviourEnabled(mono);
+            if (!mono->awoken_)
+                RunAwake(mono);
+            else if (mono->enabled())
+                engine->OnBehaviourEnabled(mono);
         } else {
             engine->OnBehaviourDisabled(mono);
             if (mono->runningRoutines_ > 0) engine->routines().StopAllOf(mono);

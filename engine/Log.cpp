@@ -10,34 +10,37 @@ namespace {
 
 // The log's one state, a named singleton behind a function so start-up order cannot bite.
 struct LogState {
-  std::mutex mutex;
-  bool echo = true;
-  std::FILE* file = nullptr;
-  std::vector<LogCapture*> captures;
+    std::mutex mutex;
+    bool echo = true;
+    std::FILE* file = nullptr;
+    std::vector<LogCapture*> captures;
 
-  ~LogState() {
-    if (file != nullptr) std::fclose(file);
-  }
+    ~LogState() {
+        if (file != nullptr) std::fclose(file);
+    }
 };
 
 LogState& State() {
-  static LogState state;
-  return state;
+    static LogState state;
+    return state;
 }
 
 std::string_view Prefix(LogLevel level) {
-  switch (level) {
-    case LogLevel::Info: return "[info] ";
-    case LogLevel::Warning: return "[warning] ";
-    case LogLevel::Error: return "[error] ";
-  }
-  return "[info] ";
+    switch (level) {
+        case LogLevel::Info:
+            return "[info] ";
+        case LogLevel::Warning:
+            return "[warning] ";
+        case LogLevel::Error:
+            return "[error] ";
+    }
+    return "[info] ";
 }
 
 void WriteLine(std::FILE* out, std::string_view prefix, std::string_view text) {
-  std::fwrite(prefix.data(), 1, prefix.size(), out);
-  std::fwrite(text.data(), 1, text.size(), out);
-  std::fputc('\n', out);
+    std::fwrite(prefix.data(), 1, prefix.size(), out);
+    std::fwrite(text.data(), 1, text.size(), out);
+    std::fputc('\n', out);
 }
 
 }  // namespace
@@ -47,74 +50,73 @@ void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
 void Log::Write(LogLevel level, std::string_view text) {
-  LogState& state = State();
-  std::lock_guard lock(state.mutex);
-  const std::string_view prefix = Prefix(level);
-  if (state.echo) WriteLine(stderr, prefix, text);
-  if (state.file != nullptr) {
-    WriteLine(state.file, prefix, text);
-    // An error may be the last thing before a crash; make sure it reaches the disk.
-    if (level == LogLevel::Error) std::fflush(state.file);
-  }
-  for (LogCapture* capture : state.captures) capture->lines_.push_back({level, std::string(text)});
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    const std::string_view prefix = Prefix(level);
+    if (state.echo) WriteLine(stderr, prefix, text);
+    if (state.file != nullptr) {
+        WriteLine(state.file, prefix, text);
+        // An error may be the last thing before a crash; make sure it reaches the disk.
+        if (level == LogLevel::Error) std::fflush(state.file);
+    }
+    for (LogCapture* capture : state.captures) capture->lines_.push_back({level, std::string(text)});
 }
 
 void Log::SetFile(const std::filesystem::path& path) {
-  LogState& state = State();
-  std::unique_lock lock(state.mutex);
-  if (state.file != nullptr) {
-    std::fclose(state.file);
-    state.file = nullptr;
-  }
-  if (path.empty()) return;
-  state.file = std::fopen(path.c_str(), "ab");
-  if (state.file == nullptr) {
-    lock.unlock();
-    Error("Log: cannot open log file " + path.string());
-  }
+    LogState& state = State();
+    std::unique_lock lock(state.mutex);
+    if (state.file != nullptr) {
+        std::fclose(state.file);
+        state.file = nullptr;
+    }
+    if (path.empty()) return;
+    state.file = std::fopen(path.c_str(), "ab");
+    if (state.file == nullptr) {
+        lock.unlock();
+        Error("Log: cannot open log file " + path.string());
+    }
 }
 
 void Log::SetEcho(bool on) {
-  LogState& state = State();
-  std::lock_guard lock(state.mutex);
-  state.echo = on;
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.echo = on;
 }
 
 LogCapture::LogCapture() {
-  LogState& state = State();
-  std::lock_guard lock(state.mutex);
-  state.captures.push_back(this);
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.captures.push_back(this);
 }
 
 LogCapture::~LogCapture() {
-  LogState& state = State();
-  std::lock_guard lock(state.mutex);
-  std::erase(state.captures, this);
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    std::erase(state.captures, this);
 }
 
 const std::vector<LogLine>& LogCapture::Lines() const { return lines_; }
 
 bool LogCapture::Contains(LogLevel level, std::string_view exactText) const {
-  return std::any_of(lines_.begin(), lines_.end(), [&](const LogLine& line) {
-    return line.level == level && line.text == exactText;
-  });
+    return std::any_of(lines_.begin(), lines_.end(),
+                       [&](const LogLine& line) { return line.level == level && line.text == exactText; });
 }
 
 bool LogCapture::ContainsSubstring(LogLevel level, std::string_view part) const {
-  return std::any_of(lines_.begin(), lines_.end(), [&](const LogLine& line) {
-    return line.level == level && line.text.find(part) != std::string::npos;
-  });
+    return std::any_of(lines_.begin(), lines_.end(), [&](const LogLine& line) {
+        return line.level == level && line.text.find(part) != std::string::npos;
+    });
 }
 
 size_t LogCapture::Count(LogLevel level) const {
-  return static_cast<size_t>(std::count_if(lines_.begin(), lines_.end(),
-                                           [&](const LogLine& line) { return line.level == level; }));
+    return static_cast<size_t>(
+        std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& line) { return line.level == level; }));
 }
 
 void LogCapture::Clear() {
-  LogState& state = State();
-  std::lock_guard lock(state.mutex);
-  lines_.clear();
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    lines_.clear();
 }
 
 }  // namespace engine

@@ -13,43 +13,43 @@ enum class LogLevel { Info, Warning, Error };
 
 /// One line as written: its level and its exact text.
 struct LogLine {
-  LogLevel level;
-  std::string text;
+    LogLevel level;
+    std::string text;
 };
 
 /// The game's log: stderr ("[info] text"), an optional file, and any live LogCapture.
 /// Texts are passed through byte for byte (UTF-8 included).
 class Log {
 public:
-  static void Info(std::string_view text);
-  static void Warning(std::string_view text);
-  static void Error(std::string_view text);
-  static void Write(LogLevel level, std::string_view text);
-  /// Also append every line to this file (kettlemoor.log in the data folder); empty path closes it.
-  static void SetFile(const std::filesystem::path& path);
-  /// Lines to stderr on/off (tests may silence; default on).
-  static void SetEcho(bool on);
+    static void Info(std::string_view text);
+    static void Warning(std::string_view text);
+    static void Error(std::string_view text);
+    static void Write(LogLevel level, std::string_view text);
+    /// Also append every line to this file (kettlemoor.log in the data folder); empty path closes it.
+    static void SetFile(const std::filesystem::path& path);
+    /// Lines to stderr on/off (tests may silence; default on).
+    static void SetEcho(bool on);
 };
 
 /// Collects every line written while it lives (nested captures each see all lines). For tests.
 class LogCapture {
 public:
-  LogCapture();
-  ~LogCapture();
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
 
-  const std::vector<LogLine>& Lines() const;
-  /// True if a line of this level has exactly this full text.
-  bool Contains(LogLevel level, std::string_view exactText) const;
-  /// True if a line of this level contains this part anywhere in its text.
-  bool ContainsSubstring(LogLevel level, std::string_view part) const;
-  size_t Count(LogLevel level) const;
-  void Clear();
+    const std::vector<LogLine>& Lines() const;
+    /// True if a line of this level has exactly this full text.
+    bool Contains(LogLevel level, std::string_view exactText) const;
+    /// True if a line of this level contains this part anywhere in its text.
+    bool ContainsSubstring(LogLevel level, std::string_view part) const;
+    size_t Count(LogLevel level) const;
+    void Clear();
 
 private:
-  friend class Log;
-  std::vector<LogLine> lines_;
+    friend class Log;
+    std::vector<LogLine> lines_;
 };
 
 }  // namespace engine

@@ -48,7 +48,7 @@ inline constexpr float NegativeInfinity = -std::numeric_limits<float>::infinity(
 
 /// Clamps value to [min, max]; mixed argument types use their common type (Clamp(f, 0, 1) is float).
 template <class T, class U, class V>
-    requires std::is_arithmetic_v<T> && std::is_arithmetic_v<U> && std::is_arithmetic_v<V>
+requires std::is_arithmetic_v<T> && std::is_arithmetic_v<U> && std::is_arithmetic_v<V>
 constexpr std::common_type_t<T, U, V> Clamp(T value, U min, V max) {
     using R = std::common_type_t<T, U, V>;
     const R v = static_cast<R>(value);
@@ -61,13 +61,13 @@ constexpr float Clamp01(float value) { return value < 0.0f ? 0.0f : (value > 1.0
 constexpr float Abs(float value) { return value < 0.0f ? -value : value; }
 constexpr int Abs(int value) { return value < 0 ? -value : value; }
 template <class T, class U>
-    requires std::is_arithmetic_v<T> && std::is_arithmetic_v<U>
+requires std::is_arithmetic_v<T> && std::is_arithmetic_v<U>
 constexpr std::common_type_t<T, U> Min(T a, U b) {
     using R = std::common_type_t<T, U>;
     return static_cast<R>(a) < static_cast<R>(b) ? static_cast<R>(a) : static_cast<R>(b);
 }
 template <class T, class U>
-    requires std::is_arithmetic_v<T> && std::is_arithmetic_v<U>
+requires std::is_arithmetic_v<T> && std::is_arithmetic_v<U>
 constexpr std::common_type_t<T, U> Max(T a, U b) {
     using R = std::common_type_t<T, U>;
     return static_cast<R>(a) > static_cast<R>(b) ? static_cast<R>(a) : static_cast<R>(b);
@@ -79,9 +79,7 @@ constexpr float Sign(float value) { return value >= 0.0f ? 1.0f : -1.0f; }
 constexpr float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 constexpr float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
 /// Where value lies between a and b, clamped to [0, 1]; 0 when a == b.
-constexpr float InverseLerp(float a, float b, float value) {
-    return a != b ? Clamp01((value - a) / (b - a)) : 0.0f;
-}
+constexpr float InverseLerp(float a, float b, float value) { return a != b ? Clamp01((value - a) / (b - a)) : 0.0f; }
 
 /// True when a and b are equal up to a relative tolerance of 1e-6 (or a tiny absolute one near 0).
 inline bool Approximately(float a, float b) {
@@ -96,9 +94,7 @@ constexpr float MoveTowards(float current, float target, float maxDelta) {
 }
 
 /// Wraps t into [0, length).
-inline float Repeat(float t, float length) {
-    return Clamp(t - std::floor(t / length) * length, 0.0f, length);
-}
+inline float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
 
 /// Bounces t between 0 and length.
 inline float PingPong(float t, float length) {
@@ -379,7 +375,8 @@ struct Quaternion {
         return {n.x * s, n.y * s, n.z * s, static_cast<float>(std::cos(half))};
     }
 
-    /// Degrees about Z, then X, then Y: Euler(x, y, z) = AngleAxis(y, up) * AngleAxis(x, right) * AngleAxis(z, forward).
+    /// Degrees about Z, then X, then Y: Euler(x, y, z) = AngleAxis(y, up) * AngleAxis(x, right) * AngleAxis(z,
+    /// forward).
     static Quaternion Euler(float x, float y, float z) {
         constexpr double k = 3.14159265358979323846 / 360.0;
         const double sx = std::sin(x * k), cx = std::cos(x * k);
@@ -442,8 +439,8 @@ struct Quaternion {
     /// Angle in degrees between two rotations, in [0, 180].
     static float Angle(const Quaternion& a, const Quaternion& b) {
         const Quaternion r = Inverse(a) * b;
-        const double v = std::sqrt(static_cast<double>(r.x) * r.x + static_cast<double>(r.y) * r.y +
-                                   static_cast<double>(r.z) * r.z);
+        const double v =
+            std::sqrt(static_cast<double>(r.x) * r.x + static_cast<double>(r.y) * r.y + static_cast<double>(r.z) * r.z);
         return static_cast<float>(2.0 * std::atan2(v, std::fabs(static_cast<double>(r.w))) *
                                   (180.0 / 3.14159265358979323846));
     }
@@ -699,10 +696,16 @@ struct Color {
     /// Anything else gives nothing.
     static std::optional<Color> FromHex(std::string_view text);
 
-    friend constexpr Color operator+(const Color& x, const Color& y) { return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a}; }
-    friend constexpr Color operator-(const Color& x, const Color& y) { return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a}; }
+    friend constexpr Color operator+(const Color& x, const Color& y) {
+        return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a};
+    }
+    friend constexpr Color operator-(const Color& x, const Color& y) {
+        return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a};
+    }
     /// Component-wise product (tinting).
-    friend constexpr Color operator*(const Color& x, const Color& y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
+    friend constexpr Color operator*(const Color& x, const Color& y) {
+        return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
+    }
     /// Scales all four channels, alpha included.
     friend constexpr Color operator*(const Color& x, float s) { return {x.r * s, x.g * s, x.b * s, x.a * s}; }
     friend constexpr Color operator*(float s, const Color& x) { return {x.r * s, x.g * s, x.b * s, x.a * s}; }

@@ -16,16 +16,16 @@ void ReadMember(const J& j, const char* key, float& out) {
 }
 }  // namespace detail
 
-#define KM_MATH_JSON(Type, ...)                                                            \
-    template <class J>                                                                     \
-    void to_json(J& j, const Type& v) {                                                    \
-        j = J::object();                                                                   \
-        KM_MATH_JSON_WRITE(__VA_ARGS__)                                                    \
-    }                                                                                      \
-    template <class J>                                                                     \
-    void from_json(const J& j, Type& v) {                                                  \
+#define KM_MATH_JSON(Type, ...)                                                                            \
+    template <class J>                                                                                     \
+    void to_json(J& j, const Type& v) {                                                                    \
+        j = J::object();                                                                                   \
+        KM_MATH_JSON_WRITE(__VA_ARGS__)                                                                    \
+    }                                                                                                      \
+    template <class J>                                                                                     \
+    void from_json(const J& j, Type& v) {                                                                  \
         if (!j.is_object()) throw nlohmann::json::type_error::create(302, #Type " must be an object", &j); \
-        KM_MATH_JSON_READ(__VA_ARGS__)                                                     \
+        KM_MATH_JSON_READ(__VA_ARGS__)                                                                     \
     }
 
 #define KM_MATH_JSON_WRITE(...) KM_FOR_EACH(KM_MATH_JSON_W1, __VA_ARGS__)

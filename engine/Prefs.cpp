@@ -24,63 +24,63 @@ constexpr const char* kFileName = "prefs.sqlite";
 constexpr const char* kMemory = ":memory:";
 
 struct DbCloser {
-  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 };
 struct StatementFinalizer {
-  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 };
 using DbPtr = std::unique_ptr<sqlite3, DbCloser>;
 using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
 StatementPtr Prepare(sqlite3* db, const char* sql, std::string& error) {
-  sqlite3_stmt* raw = nullptr;
-  if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr) != SQLITE_OK) {
-    error = sqlite3_errmsg(db);
-    sqlite3_finalize(raw);
-    return nullptr;
-  }
-  return StatementPtr(raw);
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr) != SQLITE_OK) {
+        error = sqlite3_errmsg(db);
+        sqlite3_finalize(raw);
+        return nullptr;
+    }
+    return StatementPtr(raw);
 }
 
 /// Runs a statement once and readies it for the next run; returns the step's result code.
 int Run(sqlite3_stmt* statement) {
-  const int rc = sqlite3_step(statement);
-  sqlite3_reset(statement);
-  sqlite3_clear_bindings(statement);
-  return rc;
+    const int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return rc;
 }
 
 /// Runs a statement and returns the first column of its first row (empty if no row).
 bool QueryText(sqlite3* db, const char* sql, std::string& result, std::string& error) {
-  StatementPtr statement = Prepare(db, sql, error);
-  if (!statement) return false;
-  const int rc = sqlite3_step(statement.get());
-  if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-    error = sqlite3_errmsg(db);
-    return false;
-  }
-  result.clear();
-  if (rc == SQLITE_ROW) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
-    if (text != nullptr) result.assign(text, static_cast<size_t>(sqlite3_column_bytes(statement.get(), 0)));
-  }
-  return true;
+    StatementPtr statement = Prepare(db, sql, error);
+    if (!statement) return false;
+    const int rc = sqlite3_step(statement.get());
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        error = sqlite3_errmsg(db);
+        return false;
+    }
+    result.clear();
+    if (rc == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
+        if (text != nullptr) result.assign(text, static_cast<size_t>(sqlite3_column_bytes(statement.get(), 0)));
+    }
+    return true;
 }
 
 std::string ColumnString(sqlite3_stmt* statement, int column) {
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-  if (text == nullptr) return {};
-  return std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    if (text == nullptr) return {};
+    return std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)));
 }
 
 void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
-  // The bound text outlives the single step that follows, so SQLite need not copy it.
-  sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    // The bound text outlives the single step that follows, so SQLite need not copy it.
+    sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
 bool Exists(const fs::path& path) {
-  std::error_code ec;
-  return fs::exists(fs::symlink_status(path, ec));
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
 }
 
 fs::path WithSuffix(const fs::path& path, const char* suffix) { return fs::path(path.string() + suffix); }
@@ -88,78 +88,78 @@ fs::path WithSuffix(const fs::path& path, const char* suffix) { return fs::path(
 /// Renames a broken store file (and its journal files, which belong to it) to
 /// "prefs.sqlite.corrupt-YYYYMMDD-HHMMSS", so nothing the player had is ever deleted.
 fs::path MoveAside(const fs::path& file, std::string& error) {
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm local{};
-  localtime_r(&now, &local);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-  const std::string base = file.string() + ".corrupt-" + stamp;
-  fs::path aside = base;
-  for (int n = 2; Exists(aside) || Exists(WithSuffix(aside, "-wal")); ++n) aside = base + "-" + std::to_string(n);
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string base = file.string() + ".corrupt-" + stamp;
+    fs::path aside = base;
+    for (int n = 2; Exists(aside) || Exists(WithSuffix(aside, "-wal")); ++n) aside = base + "-" + std::to_string(n);
 
-  std::error_code ec;
-  fs::rename(file, aside, ec);
-  if (ec) {
-    error = ec.message();
-    return {};
-  }
-  // A journal left beside a fresh file would be replayed into it, so it must go with the old one.
-  for (const char* suffix : {"-wal", "-shm"}) {
-    const fs::path journal = WithSuffix(file, suffix);
-    if (!Exists(journal)) continue;
-    fs::rename(journal, WithSuffix(aside, suffix), ec);
+    std::error_code ec;
+    fs::rename(file, aside, ec);
     if (ec) {
-      error = "moved " + aside.filename().string() + " but not its " + suffix + " file: " + ec.message();
-      return {};
+        error = ec.message();
+        return {};
     }
-  }
-  return aside;
+    // A journal left beside a fresh file would be replayed into it, so it must go with the old one.
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const fs::path journal = WithSuffix(file, suffix);
+        if (!Exists(journal)) continue;
+        fs::rename(journal, WithSuffix(aside, suffix), ec);
+        if (ec) {
+            error = "moved " + aside.filename().string() + " but not its " + suffix + " file: " + ec.message();
+            return {};
+        }
+    }
+    return aside;
 }
 
 /// Reads every row of the prefs table into values; a table of the wrong shape fails.
 template <typename ValueMap>
 bool LoadRows(sqlite3* db, const std::string& target, ValueMap& values, std::string& error) {
-  StatementPtr select = Prepare(db, "SELECT key, kind, text, num FROM prefs", error);
-  if (!select) return false;
-  int step;
-  while ((step = sqlite3_step(select.get())) == SQLITE_ROW) {
-    if (sqlite3_column_type(select.get(), 0) == SQLITE_NULL) continue;
-    std::string key = ColumnString(select.get(), 0);
-    const int kind = sqlite3_column_int(select.get(), 1);
-    const sqlite3_int64 num = sqlite3_column_int64(select.get(), 3);
-    if (kind == kKindText) {
-      values.insert_or_assign(std::move(key), ColumnString(select.get(), 2));
-    } else if (kind == kKindInt && num >= INT_MIN && num <= INT_MAX) {
-      values.insert_or_assign(std::move(key), static_cast<int>(num));
-    } else {
-      Log::Warning("Prefs: ignoring unreadable value of key '" + key + "' in " + target);
+    StatementPtr select = Prepare(db, "SELECT key, kind, text, num FROM prefs", error);
+    if (!select) return false;
+    int step;
+    while ((step = sqlite3_step(select.get())) == SQLITE_ROW) {
+        if (sqlite3_column_type(select.get(), 0) == SQLITE_NULL) continue;
+        std::string key = ColumnString(select.get(), 0);
+        const int kind = sqlite3_column_int(select.get(), 1);
+        const sqlite3_int64 num = sqlite3_column_int64(select.get(), 3);
+        if (kind == kKindText) {
+            values.insert_or_assign(std::move(key), ColumnString(select.get(), 2));
+        } else if (kind == kKindInt && num >= INT_MIN && num <= INT_MAX) {
+            values.insert_or_assign(std::move(key), static_cast<int>(num));
+        } else {
+            Log::Warning("Prefs: ignoring unreadable value of key '" + key + "' in " + target);
+        }
     }
-  }
-  if (step != SQLITE_DONE) {
-    error = sqlite3_errmsg(db);
-    return false;
-  }
-  return true;
+    if (step != SQLITE_DONE) {
+        error = sqlite3_errmsg(db);
+        return false;
+    }
+    return true;
 }
 
 /// Whether a failure to open means the file itself is bad (so it is moved aside) rather than
 /// busy, unwritable or out of space (so it is left alone for a later run).
 bool IsDamaged(int code) {
-  switch (code) {
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
-    case SQLITE_CANTOPEN:
-    case SQLITE_FORMAT:
-    case SQLITE_ERROR:  // a database, but not one of ours (wrong schema)
-      return true;
-    default:
-      return false;
-  }
+    switch (code) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+        case SQLITE_CANTOPEN:
+        case SQLITE_FORMAT:
+        case SQLITE_ERROR:  // a database, but not one of ours (wrong schema)
+            return true;
+        default:
+            return false;
+    }
 }
 
 PrefsStore*& InstalledStore() {
-  static PrefsStore* store = nullptr;
-  return store;
+    static PrefsStore* store = nullptr;
+    return store;
 }
 
 }  // namespace
@@ -168,74 +168,75 @@ PrefsStore*& InstalledStore() {
 // Connection
 
 struct PrefsStore::Connection {
-  DbPtr db;  // declared first so the statements are finalised before it closes
-  StatementPtr begin, commit, rollback, upsert, remove, removeAll;
+    DbPtr db;  // declared first so the statements are finalised before it closes
+    StatementPtr begin, commit, rollback, upsert, remove, removeAll;
 };
 
 std::unique_ptr<PrefsStore::Connection> PrefsStore::Connect(const std::string& target, Values& values,
                                                             std::string& error, int& code) {
-  values.clear();
-  code = SQLITE_OK;
-  sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(target.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  auto connection = std::make_unique<Connection>();
-  connection->db.reset(raw);
-  if (rc != SQLITE_OK) {
-    error = raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
-    code = rc & 0xff;
-    return nullptr;
-  }
-  sqlite3* db = raw;
-  // Short: the engine commits inside the frame, and a failed commit is simply retried next frame.
-  sqlite3_busy_timeout(db, 50);
-  const auto failed = [&] {
-    code = sqlite3_errcode(db) & 0xff;
     values.clear();
-    return nullptr;
-  };
+    code = SQLITE_OK;
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(target.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    auto connection = std::make_unique<Connection>();
+    connection->db.reset(raw);
+    if (rc != SQLITE_OK) {
+        error = raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+        code = rc & 0xff;
+        return nullptr;
+    }
+    sqlite3* db = raw;
+    // Short: the engine commits inside the frame, and a failed commit is simply retried next frame.
+    sqlite3_busy_timeout(db, 50);
+    const auto failed = [&] {
+        code = sqlite3_errcode(db) & 0xff;
+        values.clear();
+        return nullptr;
+    };
 
-  // Everything up to the rows is read only, so a file that turns out not to be ours is moved aside
-  // exactly as it was. The first read fails on something that is not a database at all.
-  std::string check;
-  if (!QueryText(db, "PRAGMA quick_check", check, error)) return failed();
-  if (check != "ok") {
-    std::replace(check.begin(), check.end(), '\n', ' ');  // one log line
-    error = "integrity check failed: " + check.substr(0, 200);
-    code = SQLITE_CORRUPT;
-    return nullptr;
-  }
-  std::string hasTable;
-  if (!QueryText(db, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", hasTable, error))
-    return failed();
-  if (hasTable != "0" && !LoadRows(db, target, values, error)) return failed();
+    // Everything up to the rows is read only, so a file that turns out not to be ours is moved aside
+    // exactly as it was. The first read fails on something that is not a database at all.
+    std::string check;
+    if (!QueryText(db, "PRAGMA quick_check", check, error)) return failed();
+    if (check != "ok") {
+        std::replace(check.begin(), check.end(), '\n', ' ');  // one log line
+        error = "integrity check failed: " + check.substr(0, 200);
+        code = SQLITE_CORRUPT;
+        return nullptr;
+    }
+    std::string hasTable;
+    if (!QueryText(db, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", hasTable, error))
+        return failed();
+    if (hasTable != "0" && !LoadRows(db, target, values, error)) return failed();
 
-  std::string mode;
-  if (!QueryText(db, "PRAGMA journal_mode=WAL", mode, error)) return failed();
-  if (target != kMemory && mode != "wal") Log::Warning("Prefs: " + target + " is in journal mode " + mode + ", not wal");
-  // FULL syncs the log on every commit: a committed frame survives a power cut, not only a killed process.
-  std::string ignored;
-  if (!QueryText(db, "PRAGMA synchronous=FULL", ignored, error)) return failed();
-  if (!QueryText(db,
-                 "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, text TEXT, num INTEGER)",
-                 ignored, error))
-    return failed();
+    std::string mode;
+    if (!QueryText(db, "PRAGMA journal_mode=WAL", mode, error)) return failed();
+    if (target != kMemory && mode != "wal")
+        Log::Warning("Prefs: " + target + " is in journal mode " + mode + ", not wal");
+    // FULL syncs the log on every commit: a committed frame survives a power cut, not only a killed process.
+    std::string ignored;
+    if (!QueryText(db, "PRAGMA synchronous=FULL", ignored, error)) return failed();
+    if (!QueryText(
+            db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, text TEXT, num INTEGER)",
+            ignored, error))
+        return failed();
 
-  struct {
-    StatementPtr& slot;
-    const char* sql;
-  } statements[] = {
-      {connection->begin, "BEGIN IMMEDIATE"},
-      {connection->commit, "COMMIT"},
-      {connection->rollback, "ROLLBACK"},
-      {connection->upsert, "INSERT OR REPLACE INTO prefs(key, kind, text, num) VALUES(?1, ?2, ?3, ?4)"},
-      {connection->remove, "DELETE FROM prefs WHERE key = ?1"},
-      {connection->removeAll, "DELETE FROM prefs"},
-  };
-  for (auto& [slot, sql] : statements) {
-    slot = Prepare(db, sql, error);
-    if (!slot) return failed();
-  }
-  return connection;
+    struct {
+        StatementPtr& slot;
+        const char* sql;
+    } statements[] = {
+        {connection->begin, "BEGIN IMMEDIATE"},
+        {connection->commit, "COMMIT"},
+        {connection->rollback, "ROLLBACK"},
+        {connection->upsert, "INSERT OR REPLACE INTO prefs(key, kind, text, num) VALUES(?1, ?2, ?3, ?4)"},
+        {connection->remove, "DELETE FROM prefs WHERE key = ?1"},
+        {connection->removeAll, "DELETE FROM prefs"},
+    };
+    for (auto& [slot, sql] : statements) {
+        slot = Prepare(db, sql, error);
+        if (!slot) return failed();
+    }
+    return connection;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -244,66 +245,66 @@ std::unique_ptr<PrefsStore::Connection> PrefsStore::Connect(const std::string& t
 PrefsStore::PrefsStore(Token) {}
 
 PrefsStore::~PrefsStore() {
-  Commit();
-  if (InstalledStore() == this) InstalledStore() = nullptr;  // a dangling install would crash the next call
+    Commit();
+    if (InstalledStore() == this) InstalledStore() = nullptr;  // a dangling install would crash the next call
 }
 
 std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& dir) {
-  auto store = std::make_unique<PrefsStore>(Token{});
-  const fs::path file = dir / kFileName;
-  std::string error;
-  int code = SQLITE_OK;
-  store->connection_ = Connect(file.string(), store->values_, error, code);
-  if (!store->connection_) {
-    if (Exists(file) && IsDamaged(code)) {
-      std::string moveError;
-      const fs::path aside = MoveAside(file, moveError);
-      if (aside.empty()) {
-        Log::Error("Prefs: " + file.string() + " cannot be used (" + error + ") and cannot be moved aside (" +
-                   moveError + ")");
-      } else {
-        Log::Error("Prefs: " + file.string() + " cannot be used (" + error + "); moved it aside to " +
-                   aside.filename().string() + " and starting with empty preferences");
-        store->connection_ = Connect(file.string(), store->values_, error, code);
-        if (!store->connection_) Log::Error("Prefs: cannot create " + file.string() + ": " + error);
-      }
-    } else {
-      Log::Error("Prefs: cannot open " + file.string() + ": " + error);
+    auto store = std::make_unique<PrefsStore>(Token{});
+    const fs::path file = dir / kFileName;
+    std::string error;
+    int code = SQLITE_OK;
+    store->connection_ = Connect(file.string(), store->values_, error, code);
+    if (!store->connection_) {
+        if (Exists(file) && IsDamaged(code)) {
+            std::string moveError;
+            const fs::path aside = MoveAside(file, moveError);
+            if (aside.empty()) {
+                Log::Error("Prefs: " + file.string() + " cannot be used (" + error + ") and cannot be moved aside (" +
+                           moveError + ")");
+            } else {
+                Log::Error("Prefs: " + file.string() + " cannot be used (" + error + "); moved it aside to " +
+                           aside.filename().string() + " and starting with empty preferences");
+                store->connection_ = Connect(file.string(), store->values_, error, code);
+                if (!store->connection_) Log::Error("Prefs: cannot create " + file.string() + ": " + error);
+            }
+        } else {
+            Log::Error("Prefs: cannot open " + file.string() + ": " + error);
+        }
     }
-  }
-  if (store->connection_) {
-    store->file_ = file;
-  } else {
-    Log::Error("Prefs: preferences are kept in memory only and will not be saved");
-    store->connection_ = Connect(kMemory, store->values_, error, code);
-  }
-  return store;
+    if (store->connection_) {
+        store->file_ = file;
+    } else {
+        Log::Error("Prefs: preferences are kept in memory only and will not be saved");
+        store->connection_ = Connect(kMemory, store->values_, error, code);
+    }
+    return store;
 }
 
 std::unique_ptr<PrefsStore> PrefsStore::OpenInMemory() {
-  auto store = std::make_unique<PrefsStore>(Token{});
-  std::string error;
-  int code = SQLITE_OK;
-  store->connection_ = Connect(kMemory, store->values_, error, code);
-  if (!store->connection_) Log::Error("Prefs: cannot open an in-memory store: " + error);
-  return store;
+    auto store = std::make_unique<PrefsStore>(Token{});
+    std::string error;
+    int code = SQLITE_OK;
+    store->connection_ = Connect(kMemory, store->values_, error, code);
+    if (!store->connection_) Log::Error("Prefs: cannot open an in-memory store: " + error);
+    return store;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Values
 
 std::string PrefsStore::GetString(std::string_view key, std::string_view fallback) const {
-  const auto it = values_.find(key);
-  if (it == values_.end()) return std::string(fallback);
-  const auto* text = std::get_if<std::string>(&it->second);
-  return text != nullptr ? *text : std::string(fallback);
+    const auto it = values_.find(key);
+    if (it == values_.end()) return std::string(fallback);
+    const auto* text = std::get_if<std::string>(&it->second);
+    return text != nullptr ? *text : std::string(fallback);
 }
 
 int PrefsStore::GetInt(std::string_view key, int fallback) const {
-  const auto it = values_.find(key);
-  if (it == values_.end()) return fallback;
-  const auto* num = std::get_if<int>(&it->second);
-  return num != nullptr ? *num : fallback;
+    const auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    const auto* num = std::get_if<int>(&it->second);
+    return num != nullptr ? *num : fallback;
 }
 
 void PrefsStore::SetString(std::string_view key, std::string_view value) { Set(key, Value(std::string(value))); }
@@ -311,30 +312,30 @@ void PrefsStore::SetString(std::string_view key, std::string_view value) { Set(k
 void PrefsStore::SetInt(std::string_view key, int value) { Set(key, Value(value)); }
 
 void PrefsStore::Set(std::string_view key, Value value) {
-  const auto it = values_.find(key);
-  if (it != values_.end()) {
-    // Games rewrite the same value every frame; that must not cost a transaction.
-    if (it->second == value) return;
-    it->second = std::move(value);
-  } else {
-    values_.emplace(std::string(key), std::move(value));
-  }
-  dirtyKeys_.emplace(key);
+    const auto it = values_.find(key);
+    if (it != values_.end()) {
+        // Games rewrite the same value every frame; that must not cost a transaction.
+        if (it->second == value) return;
+        it->second = std::move(value);
+    } else {
+        values_.emplace(std::string(key), std::move(value));
+    }
+    dirtyKeys_.emplace(key);
 }
 
 bool PrefsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
 void PrefsStore::DeleteKey(std::string_view key) {
-  const auto it = values_.find(key);
-  if (it == values_.end()) return;
-  values_.erase(it);
-  dirtyKeys_.emplace(key);
+    const auto it = values_.find(key);
+    if (it == values_.end()) return;
+    values_.erase(it);
+    dirtyKeys_.emplace(key);
 }
 
 void PrefsStore::DeleteAll() {
-  values_.clear();
-  dirtyKeys_.clear();
-  deleteAllPending_ = true;
+    values_.clear();
+    dirtyKeys_.clear();
+    deleteAllPending_ = true;
 }
 
 bool PrefsStore::HasPendingWrites() const { return deleteAllPending_ || !dirtyKeys_.empty(); }
@@ -343,58 +344,58 @@ bool PrefsStore::HasPendingWrites() const { return deleteAllPending_ || !dirtyKe
 // Committing
 
 void PrefsStore::Commit() {
-  if (!HasPendingWrites()) return;
-  std::string error;
-  if (!connection_ || TryCommit(error)) {
-    dirtyKeys_.clear();
-    deleteAllPending_ = false;
-    if (commitFailing_) Log::Info("Prefs: saving preferences works again");
-    commitFailing_ = false;
-    return;
-  }
-  // Logged once per failing stretch: the engine commits every frame. The writes stay pending.
-  if (!commitFailing_)
-    Log::Error("Prefs: cannot save preferences to " + (file_.empty() ? std::string(kMemory) : file_.string()) + ": " +
-               error + "; will retry");
-  commitFailing_ = true;
+    if (!HasPendingWrites()) return;
+    std::string error;
+    if (!connection_ || TryCommit(error)) {
+        dirtyKeys_.clear();
+        deleteAllPending_ = false;
+        if (commitFailing_) Log::Info("Prefs: saving preferences works again");
+        commitFailing_ = false;
+        return;
+    }
+    // Logged once per failing stretch: the engine commits every frame. The writes stay pending.
+    if (!commitFailing_)
+        Log::Error("Prefs: cannot save preferences to " + (file_.empty() ? std::string(kMemory) : file_.string()) +
+                   ": " + error + "; will retry");
+    commitFailing_ = true;
 }
 
 bool PrefsStore::TryCommit(std::string& error) {
-  Connection& c = *connection_;
-  sqlite3* db = c.db.get();
-  const auto fail = [&] {
-    error = sqlite3_errmsg(db);
-    if (sqlite3_get_autocommit(db) == 0) Run(c.rollback.get());
-    return false;
-  };
+    Connection& c = *connection_;
+    sqlite3* db = c.db.get();
+    const auto fail = [&] {
+        error = sqlite3_errmsg(db);
+        if (sqlite3_get_autocommit(db) == 0) Run(c.rollback.get());
+        return false;
+    };
 
-  int rc = Run(c.begin.get());
-  if (rc != SQLITE_DONE) return fail();
-  if (deleteAllPending_ && (rc = Run(c.removeAll.get())) != SQLITE_DONE) return fail();
-  for (const std::string& key : dirtyKeys_) {
-    const auto it = values_.find(key);
-    if (it == values_.end()) {
-      BindText(c.remove.get(), 1, key);
-      rc = Run(c.remove.get());
-    } else {
-      sqlite3_stmt* upsert = c.upsert.get();
-      BindText(upsert, 1, key);
-      if (const auto* text = std::get_if<std::string>(&it->second)) {
-        sqlite3_bind_int(upsert, 2, kKindText);
-        BindText(upsert, 3, *text);
-        sqlite3_bind_null(upsert, 4);
-      } else {
-        sqlite3_bind_int(upsert, 2, kKindInt);
-        sqlite3_bind_null(upsert, 3);
-        sqlite3_bind_int(upsert, 4, std::get<int>(it->second));
-      }
-      rc = Run(upsert);
-    }
+    int rc = Run(c.begin.get());
     if (rc != SQLITE_DONE) return fail();
-  }
-  rc = Run(c.commit.get());
-  if (rc != SQLITE_DONE) return fail();
-  return true;
+    if (deleteAllPending_ && (rc = Run(c.removeAll.get())) != SQLITE_DONE) return fail();
+    for (const std::string& key : dirtyKeys_) {
+        const auto it = values_.find(key);
+        if (it == values_.end()) {
+            BindText(c.remove.get(), 1, key);
+            rc = Run(c.remove.get());
+        } else {
+            sqlite3_stmt* upsert = c.upsert.get();
+            BindText(upsert, 1, key);
+            if (const auto* text = std::get_if<std::string>(&it->second)) {
+                sqlite3_bind_int(upsert, 2, kKindText);
+                BindText(upsert, 3, *text);
+                sqlite3_bind_null(upsert, 4);
+            } else {
+                sqlite3_bind_int(upsert, 2, kKindInt);
+                sqlite3_bind_null(upsert, 3);
+                sqlite3_bind_int(upsert, 4, std::get<int>(it->second));
+            }
+            rc = Run(upsert);
+        }
+        if (rc != SQLITE_DONE) return fail();
+    }
+    rc = Run(c.commit.get());
+    if (rc != SQLITE_DONE) return fail();
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -404,38 +405,38 @@ void Prefs::Install(PrefsStore* store) { InstalledStore() = store; }
 PrefsStore* Prefs::Current() { return InstalledStore(); }
 
 std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
-  PrefsStore* store = InstalledStore();
-  return store != nullptr ? store->GetString(key, fallback) : std::string(fallback);
+    PrefsStore* store = InstalledStore();
+    return store != nullptr ? store->GetString(key, fallback) : std::string(fallback);
 }
 
 void Prefs::SetString(std::string_view key, std::string_view value) {
-  if (PrefsStore* store = InstalledStore()) store->SetString(key, value);
+    if (PrefsStore* store = InstalledStore()) store->SetString(key, value);
 }
 
 int Prefs::GetInt(std::string_view key, int fallback) {
-  PrefsStore* store = InstalledStore();
-  return store != nullptr ? store->GetInt(key, fallback) : fallback;
+    PrefsStore* store = InstalledStore();
+    return store != nullptr ? store->GetInt(key, fallback) : fallback;
 }
 
 void Prefs::SetInt(std::string_view key, int value) {
-  if (PrefsStore* store = InstalledStore()) store->SetInt(key, value);
+    if (PrefsStore* store = InstalledStore()) store->SetInt(key, value);
 }
 
 bool Prefs::HasKey(std::string_view key) {
-  PrefsStore* store = InstalledStore();
-  return store != nullptr && store->HasKey(key);
+    PrefsStore* store = InstalledStore();
+    return store != nullptr && store->HasKey(key);
 }
 
 void Prefs::DeleteKey(std::string_view key) {
-  if (PrefsStore* store = InstalledStore()) store->DeleteKey(key);
+    if (PrefsStore* store = InstalledStore()) store->DeleteKey(key);
 }
 
 void Prefs::DeleteAll() {
-  if (PrefsStore* store = InstalledStore()) store->DeleteAll();
+    if (PrefsStore* store = InstalledStore()) store->DeleteAll();
 }
 
 void Prefs::Save() {
-  if (PrefsStore* store = InstalledStore()) store->Commit();
+    if (PrefsStore* store = InstalledStore()) store->Commit();
 }
 
 }  // namespace engine

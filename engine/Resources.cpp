@@ -89,11 +89,16 @@ const fs::path& Resources::Root() { return TheStore().root; }
 
 bool Resources::CheckPath(std::string_view path) {
     const char* why = nullptr;
-    if (path.empty()) why = "it is empty";
-    else if (path.front() == '/') why = "it is absolute";
-    else if (path.find("..") != std::string_view::npos) why = "it contains \"..\"";
-    else if (path.find('\\') != std::string_view::npos) why = "it contains a backslash";
-    else if (path.find('\0') != std::string_view::npos) why = "it contains a NUL character";
+    if (path.empty())
+        why = "it is empty";
+    else if (path.front() == '/')
+        why = "it is absolute";
+    else if (path.find("..") != std::string_view::npos)
+        why = "it contains \"..\"";
+    else if (path.find('\\') != std::string_view::npos)
+        why = "it contains a backslash";
+    else if (path.find('\0') != std::string_view::npos)
+        why = "it contains a NUL character";
     if (!why) return true;
     Log::Error("Resources: refused the path \"" + std::string(path) + "\" because " + why);
     return false;

@@ -49,9 +49,12 @@ void detail::WaitAwaiter::Record(RoutineState* state, std::coroutine_handle<> h)
     state->current = h;
     state->wait = kind;
     state->resumeFrame = Time::frameCount() + 1;
-    if (kind == WaitKind::Seconds) state->until = Time::timeAsDouble() + amount;
-    else if (kind == WaitKind::SecondsRealtime) state->until = Time::realtimeAsDouble() + amount;
-    else if (kind == WaitKind::Until) state->predicate = predicate;
+    if (kind == WaitKind::Seconds)
+        state->until = Time::timeAsDouble() + amount;
+    else if (kind == WaitKind::SecondsRealtime)
+        state->until = Time::realtimeAsDouble() + amount;
+    else if (kind == WaitKind::Until)
+        state->predicate = predicate;
 }
 
 // ---------------------------------------------------------------- scheduler
@@ -115,8 +118,10 @@ void RoutineScheduler::Finish(RoutineState& s) {
 void RoutineScheduler::Stop(uint64_t id) {
     for (auto& s : routines_) {
         if (s->id != id || s->hostRaw == nullptr) continue;
-        if (s->running) s->stopped = true;
-        else Finish(*s);
+        if (s->running)
+            s->stopped = true;
+        else
+            Finish(*s);
         return;
     }
 }
@@ -125,8 +130,10 @@ void RoutineScheduler::StopAllOf(const MonoBehaviour* host) {
     for (size_t i = 0; i < routines_.size(); ++i) {
         RoutineState& s = *routines_[i];
         if (s.hostRaw != host) continue;
-        if (s.running) s.stopped = true;
-        else Finish(s);
+        if (s.running)
+            s.stopped = true;
+        else
+            Finish(s);
     }
 }
 
@@ -138,11 +145,20 @@ void RoutineScheduler::ResumeFrameWaits() {
         if (s.hostRaw == nullptr || s.running || frame < s.resumeFrame) continue;
         bool ready = false;
         switch (s.wait) {
-            case WaitKind::NextFrame: ready = true; break;
-            case WaitKind::Seconds: ready = Time::timeAsDouble() >= s.until - kTimeTolerance; break;
-            case WaitKind::SecondsRealtime: ready = Time::realtimeAsDouble() >= s.until - kTimeTolerance; break;
-            case WaitKind::Until: ready = !s.predicate || s.predicate(); break;
-            default: break;
+            case WaitKind::NextFrame:
+                ready = true;
+                break;
+            case WaitKind::Seconds:
+                ready = Time::timeAsDouble() >= s.until - kTimeTolerance;
+                break;
+            case WaitKind::SecondsRealtime:
+                ready = Time::realtimeAsDouble() >= s.until - kTimeTolerance;
+                break;
+            case WaitKind::Until:
+                ready = !s.predicate || s.predicate();
+                break;
+            default:
+                break;
         }
         if (ready && s.hostRaw) Step(s);
     }

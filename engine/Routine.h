@@ -77,7 +77,11 @@ public:
     ~Routine();
 
     bool valid() const { return static_cast<bool>(handle_); }
-    Handle Release() { auto h = handle_; handle_ = {}; return h; }
+    Handle Release() {
+        auto h = handle_;
+        handle_ = {};
+        return h;
+    }
 
     // Awaiting a routine runs it nested: its first step runs at once, the caller resumes when it ends.
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }
@@ -103,7 +107,9 @@ struct WaitAwaiter {
     double amount = 0;
     std::function<bool()> predicate;
     template <class P>
-    void await_suspend(std::coroutine_handle<P> h) const { Record(h.promise().state, h); }
+    void await_suspend(std::coroutine_handle<P> h) const {
+        Record(h.promise().state, h);
+    }
 };
 }  // namespace detail
 

@@ -56,7 +56,8 @@ public:
                 Warning("unknown member " + Quoted(key) + " on " + label + " is ignored");
 
         if (auto it = j.find("components"); it != j.end() && !it->is_null()) {
-            if (!it->is_array()) Error("\"components\" of " + label + " is not a list; it is ignored");
+            if (!it->is_array())
+                Error("\"components\" of " + label + " is not a list; it is ignored");
             else
                 for (const nlohmann::json& c : *it) CompileComponent(c, node, label);
         }
@@ -72,7 +73,8 @@ public:
         out_.nodes_[static_cast<size_t>(index)] = std::move(node);
 
         if (auto it = j.find("children"); it != j.end() && !it->is_null()) {
-            if (!it->is_array()) Error("\"children\" of " + label + " is not a list; they are ignored");
+            if (!it->is_array())
+                Error("\"children\" of " + label + " is not a list; they are ignored");
             else
                 for (const nlohmann::json& child : *it) CompileNode(child, index, path);
         }
@@ -117,8 +119,10 @@ private:
         for (const auto& [key, value] : c.items()) {
             if (key == "type") continue;
             if (key == "enabled") {
-                if (value.is_boolean()) entry.enabled = value.get<bool>();
-                else Error("\"enabled\" of " + Quoted(typeName) + " on " + label + " is not true or false");
+                if (value.is_boolean())
+                    entry.enabled = value.get<bool>();
+                else
+                    Error("\"enabled\" of " + Quoted(typeName) + " on " + label + " is not true or false");
                 continue;
             }
             const FieldInfo* field = type->FindField(key);
@@ -127,8 +131,10 @@ private:
                 continue;
             }
             // Texts may be object paths; the builder reserves room for that many references.
-            if (value.is_string()) ++out_.referenceHint_;
-            else if (value.is_array()) out_.referenceHint_ += value.size();
+            if (value.is_string())
+                ++out_.referenceHint_;
+            else if (value.is_array())
+                out_.referenceHint_ += value.size();
             entry.fields.push_back(Template::FieldValue{field, value});
         }
         // Apply in registration order (bases first), as the writer lists them, not in key order:
@@ -245,8 +251,8 @@ GameObject* Template::BuildTree(Transform* parent, std::string_view rootSuffix) 
     for (size_t i = 0; i < nodes_.size(); ++i) {
         const Node& node = nodes_[i];
         Transform* under = node.parent < 0 ? parent : made[static_cast<size_t>(node.parent)]->transform();
-        GameObject* go = GameObject::Create(i == 0 && !rootSuffix.empty() ? node.name + std::string(rootSuffix) : node.name,
-                                            under);
+        GameObject* go =
+            GameObject::Create(i == 0 && !rootSuffix.empty() ? node.name + std::string(rootSuffix) : node.name, under);
         if (i == 0) go->BeginBuild();
         made[i] = go;
         if (!node.active) go->SetActive(false);
@@ -262,8 +268,8 @@ GameObject* Template::BuildTree(Transform* parent, std::string_view rootSuffix) 
             for (const FieldValue& f : entry.fields) {
                 ctx.field = f.field;
                 if (!f.field->read(*c, f.value, ctx, error)) {
-                    Log::Error("Template " + Quoted(source_) + ": field " + Quoted(entry.type->name + "." + f.field->name) +
-                               " could not be read: " + error);
+                    Log::Error("Template " + Quoted(source_) + ": field " +
+                               Quoted(entry.type->name + "." + f.field->name) + " could not be read: " + error);
                     error.clear();
                 }
             }
@@ -392,8 +398,7 @@ GameObject* CopyTree(GameObject* original, Transform* parent, bool worldPosition
             pairs.push_back({copy, c, type});
         }
     }
-    for (const Pair& p : pairs)
-        p.type->ForEachField([&](const FieldInfo& f) { f.copy(*p.dst, *p.src, remap); });
+    for (const Pair& p : pairs) p.type->ForEachField([&](const FieldInfo& f) { f.copy(*p.dst, *p.src, remap); });
 
     GameObject* root = made.front();
     if (!buildUnder) {
@@ -487,7 +492,8 @@ nlohmann::ordered_json WriteNode(const GameObject* go, const SaveContext& ctx) {
     j["components"] = std::move(components);
     if (go->transform()->childCount() > 0) {
         nlohmann::ordered_json children = nlohmann::ordered_json::array();
-        for (const Transform* child : go->transform()->children()) children.push_back(WriteNode(child->gameObject(), ctx));
+        for (const Transform* child : go->transform()->children())
+            children.push_back(WriteNode(child->gameObject(), ctx));
         j["children"] = std::move(children);
     }
     return j;

@@ -75,7 +75,7 @@ public:
         std::string tag = "Untagged";
         int layer = 0;
         bool active = true;
-        int parent = -1;  // index into nodes, -1 for the root
+        int parent = -1;                          // index into nodes, -1 for the root
         const TypeInfo* transformType = nullptr;  // a Transform subclass replacing the plain one
         std::vector<ComponentSpec> components;
     };
@@ -86,9 +86,9 @@ public:
 private:
     friend class TemplateCompiler;
     std::string source_;
-    std::vector<Node> nodes_;  // hierarchy (pre-)order, the root first
+    std::vector<Node> nodes_;                     // hierarchy (pre-)order, the root first
     std::unordered_map<std::string, int> paths_;  // path relative to the root -> node index
-    size_t referenceHint_ = 0;  // field values that may be references
+    size_t referenceHint_ = 0;                    // field values that may be references
 };
 
 /// The game's name for a template.
@@ -123,8 +123,8 @@ Component* InstantiateComponent(Component* original, Transform* parent, bool wor
 
 /// Copies the object a component sits on and returns the copy's counterpart component.
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* Instantiate(T* originalComponent, Transform* parent = nullptr, bool worldPositionStays = false) {
+requires std::is_base_of_v<Component, T> T* Instantiate(T* originalComponent, Transform* parent = nullptr,
+                                                        bool worldPositionStays = false) {
     return static_cast<T*>(detail::InstantiateComponent(originalComponent, parent, worldPositionStays));
 }
 

@@ -28,9 +28,7 @@ std::chrono::minutes SystemUtcOffset(Clock::TimePoint at) {
 }
 }  // namespace
 
-Clock::TimePoint Clock::UtcNow() {
-    return clockSource ? clockSource->UtcNow() : std::chrono::system_clock::now();
-}
+Clock::TimePoint Clock::UtcNow() { return clockSource ? clockSource->UtcNow() : std::chrono::system_clock::now(); }
 
 std::chrono::minutes Clock::UtcOffset() {
     TimePoint now = UtcNow();

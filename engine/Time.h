@@ -119,7 +119,10 @@ public:
     static int width() { return width_; }
     static int height() { return height_; }
     static float dpi() { return dpi_; }
-    static void SetResolution(int width, int height) { width_ = width; height_ = height; }
+    static void SetResolution(int width, int height) {
+        width_ = width;
+        height_ = height;
+    }
     static void SetDpi(float dpi) { dpi_ = dpi; }
 
 private:

@@ -141,7 +141,10 @@ Transform* Transform::Find(std::string_view path) const {
         std::string_view head = path.substr(0, slash);
         const Transform* next = nullptr;
         for (Transform* child : current->children_)
-            if (child->gameObject()->name() == head) { next = child; break; }
+            if (child->gameObject()->name() == head) {
+                next = child;
+                break;
+            }
         if (!next) return nullptr;
         current = next;
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);

@@ -208,7 +208,9 @@ FieldInfo MakeProperty(std::string name, G getter, S setter) {
 }
 
 template <class T>
-concept HasStaticType = requires { { T::StaticType() } -> std::convertible_to<const TypeInfo*>; };
+concept HasStaticType = requires {
+    { T::StaticType() } -> std::convertible_to<const TypeInfo*>;
+};
 
 template <class T, class Base>
 TypeInfo MakeTypeInfo(std::string name, std::vector<FieldInfo> fields);
@@ -218,22 +220,22 @@ TypeInfo MakeTypeInfo(std::string name, std::vector<FieldInfo> fields);
 #define KM_PP_FIELD_OF(member) ::engine::MakeField<KmSelf>(#member, &KmSelf::member),
 
 /// In one .cpp: registers the type under its name with these serialised fields.
-#define KM_REGISTER_COMPONENT(Type, Base, ...)                                              \
-    const ::engine::TypeInfo* Type::StaticType() {                                         \
-        using KmSelf [[maybe_unused]] = Type;                                              \
-        static const ::engine::TypeInfo info = ::engine::MakeTypeInfo<Type, Base>(          \
+#define KM_REGISTER_COMPONENT(Type, Base, ...)                                                              \
+    const ::engine::TypeInfo* Type::StaticType() {                                                          \
+        using KmSelf [[maybe_unused]] = Type;                                                               \
+        static const ::engine::TypeInfo info = ::engine::MakeTypeInfo<Type, Base>(                          \
             #Type, std::vector<::engine::FieldInfo>{__VA_OPT__(KM_FOR_EACH(KM_PP_FIELD_OF, __VA_ARGS__))}); \
-        return &info;                                                                      \
-    }                                                                                      \
+        return &info;                                                                                       \
+    }                                                                                                       \
     static const ::engine::TypeRegistrar KM_PP_CAT(kmRegistrar_, __LINE__)(Type::StaticType());
 
 /// Same, with the field list written out (for properties made with MakeProperty).
-#define KM_REGISTER_COMPONENT_FIELDS(Type, Base, ...)                                       \
-    const ::engine::TypeInfo* Type::StaticType() {                                         \
-        static const ::engine::TypeInfo info =                                             \
+#define KM_REGISTER_COMPONENT_FIELDS(Type, Base, ...)                                                 \
+    const ::engine::TypeInfo* Type::StaticType() {                                                    \
+        static const ::engine::TypeInfo info =                                                        \
             ::engine::MakeTypeInfo<Type, Base>(#Type, std::vector<::engine::FieldInfo>{__VA_ARGS__}); \
-        return &info;                                                                      \
-    }                                                                                      \
+        return &info;                                                                                 \
+    }                                                                                                 \
     static const ::engine::TypeRegistrar KM_PP_CAT(kmRegistrar_, __LINE__)(Type::StaticType());
 
 #include "engine/GameObject.h"
@@ -255,8 +257,10 @@ namespace detail {
 template <class U>
 U* ResolveTarget(GameObject* go) {
     if (!go) return nullptr;
-    if constexpr (std::is_same_v<U, GameObject>) return go;
-    else return go->GetComponent<U>();
+    if constexpr (std::is_same_v<U, GameObject>)
+        return go;
+    else
+        return go->GetComponent<U>();
 }
 }  // namespace detail
 

@@ -4,22 +4,22 @@
 
 #include "app/fsm/GameWindowClasses.h"
 #include "app/fsm/SceneEntries.h"
+#include "meta/box/UIEndlessRewardBox.h"
+#include "meta/daily/UIDaily.h"
+#include "meta/map/UIWorldMap.h"
 #include "meta/map/WorldMapManager.h"
 #include "meta/menu/UIComingSoon.h"
-#include "meta/shop/UICurrencyStore.h"
-#include "meta/daily/UIDaily.h"
-#include "meta/box/UIEndlessRewardBox.h"
 #include "meta/menu/UIGetReward.h"
 #include "meta/menu/UIMainMenu.h"
 #include "meta/menu/UIMainMenuConfig.h"
+#include "meta/menu/UIUnlock.h"
 #include "meta/online/UIOnlineReward.h"
 #include "meta/pass/UIPassCheck.h"
+#include "meta/shop/UICurrencyStore.h"
 #include "meta/shop/UIShop.h"
 #include "meta/task/UITask.h"
-#include "meta/wheel/UITurnTable.h"
-#include "meta/menu/UIUnlock.h"
 #include "meta/upgrade/UIUpgrade.h"
-#include "meta/map/UIWorldMap.h"
+#include "meta/wheel/UITurnTable.h"
 
 namespace {
 

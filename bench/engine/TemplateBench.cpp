@@ -30,11 +30,12 @@ KM_REGISTER_COMPONENT(BenchLabel, engine::MonoBehaviour, label, offset, anchor)
 namespace {
 
 nlohmann::json Node(const std::string& name, const std::string& target) {
-    return {{"name", name},
-            {"components",
-             {{{"type", "Transform"}, {"localPosition", {{"x", 1}, {"y", 2}, {"z", 0}}}},
-              {{"type", "BenchMover"}, {"speed", 2.5}, {"lane", 3}, {"target", target}},
-              {{"type", "BenchLabel"}, {"label", "item"}, {"offset", {{"x", 0}, {"y", 1}, {"z", 0}}}, {"anchor", ""}}}}};
+    return {
+        {"name", name},
+        {"components",
+         {{{"type", "Transform"}, {"localPosition", {{"x", 1}, {"y", 2}, {"z", 0}}}},
+          {{"type", "BenchMover"}, {"speed", 2.5}, {"lane", 3}, {"target", target}},
+          {{"type", "BenchLabel"}, {"label", "item"}, {"offset", {{"x", 0}, {"y", 1}, {"z", 0}}}, {"anchor", ""}}}}};
 }
 
 /// Root, 7 children with 6 children each: 50 objects.

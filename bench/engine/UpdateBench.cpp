@@ -1,12 +1,12 @@
 // Per-frame dispatch cost of the behaviours' Update step.
 #include <benchmark/benchmark.h>
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
-
 #include <atomic>
 #include <cstdlib>
 #include <new>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
 
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 // Counts heap allocations so the steady-state frame can be shown to make none.
@@ -42,8 +42,8 @@ void BM_UpdateDispatch(benchmark::State& state) {
     state.SetItemsProcessed(Counter::calls);
     state.counters["allocs_per_frame"] =
         static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
-    state.counters["ns_per_update"] =
-        benchmark::Counter(static_cast<double>(Counter::calls), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_update"] = benchmark::Counter(static_cast<double>(Counter::calls),
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_UpdateDispatch)->Arg(10000);
 

@@ -4,6 +4,6 @@
 /// so each table can build its index.
 class ExcelDataBase {
 public:
-  virtual ~ExcelDataBase() = default;
-  virtual void Init() {}
+    virtual ~ExcelDataBase() = default;
+    virtual void Init() {}
 };

@@ -1,15 +1,14 @@
 #pragma once
 // Shared shape of the configuration tables: the rows in file order plus an index by one key.
 
-#include "data/config/ExcelDataBase.h"
-
-#include "engine/Log.h"
-
 #include <cstddef>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
+
+#include "data/config/ExcelDataBase.h"
+#include "engine/Log.h"
 
 namespace Kettlemoor::Detail {
 
@@ -24,46 +23,46 @@ inline const std::string& KeyText(const std::string& key) { return key; }
 template <class Row, class Key, Key Row::*KeyField>
 class KeyedForm : public ExcelDataBase {
 public:
-  std::vector<Row> DataList;
+    std::vector<Row> DataList;
 
-  void Init() override {
-    mDicData.clear();
-    for (std::size_t i = 0; i < DataList.size(); ++i) Index(i);
-  }
+    void Init() override {
+        mDicData.clear();
+        for (std::size_t i = 0; i < DataList.size(); ++i) Index(i);
+    }
 
-  Row* FindData(const Key& key) { return Lookup(key); }
-  const Row* FindData(const Key& key) const { return const_cast<KeyedForm*>(this)->Lookup(key); }
+    Row* FindData(const Key& key) { return Lookup(key); }
+    const Row* FindData(const Key& key) const { return const_cast<KeyedForm*>(this)->Lookup(key); }
 
 protected:
-  /// Adds row i under its key; false (with the duplicate message) when the key is taken.
-  bool Index(std::size_t i) {
-    const Key& key = DataList[i].*KeyField;
-    if (mDicData.count(key) != 0) {
-      ReportDuplicate(DataList[i]);
-      return false;
+    /// Adds row i under its key; false (with the duplicate message) when the key is taken.
+    bool Index(std::size_t i) {
+        const Key& key = DataList[i].*KeyField;
+        if (mDicData.count(key) != 0) {
+            ReportDuplicate(DataList[i]);
+            return false;
+        }
+        mDicData.emplace(key, i);
+        return true;
     }
-    mDicData.emplace(key, i);
-    return true;
-  }
 
-  virtual void ReportDuplicate(const Row& row) const {
-    if constexpr (std::is_same_v<Key, std::string>) {
-      engine::Log::Error("已存在当前 Key：" + Kettlemoor::Detail::KeyText(row.*KeyField));
-    } else {
-      engine::Log::Error("已存在当前 Id：" + Kettlemoor::Detail::KeyText(row.*KeyField));
+    virtual void ReportDuplicate(const Row& row) const {
+        if constexpr (std::is_same_v<Key, std::string>) {
+            engine::Log::Error("已存在当前 Key：" + Kettlemoor::Detail::KeyText(row.*KeyField));
+        } else {
+            engine::Log::Error("已存在当前 Id：" + Kettlemoor::Detail::KeyText(row.*KeyField));
+        }
     }
-  }
 
-  std::size_t IndexedCount() const { return mDicData.size(); }
+    std::size_t IndexedCount() const { return mDicData.size(); }
 
-  std::unordered_map<Key, std::size_t> mDicData;
+    std::unordered_map<Key, std::size_t> mDicData;
 
 private:
-  Row* Lookup(const Key& key) {
-    const auto found = mDicData.find(key);
-    if (found == mDicData.end() || found->second >= DataList.size()) return nullptr;
-    return &DataList[found->second];
-  }
+    Row* Lookup(const Key& key) {
+        const auto found = mDicData.find(key);
+        if (found == mDicData.end() || found->second >= DataList.size()) return nullptr;
+        return &DataList[found->second];
+    }
 };
 
 /// The usual table: keyed by the row's Id.

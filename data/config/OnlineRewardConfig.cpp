@@ -3,5 +3,5 @@
 #include "data/config/Utils.h"
 
 std::unique_ptr<OnlineRewardConfig> OnlineRewardConfig::Load(const std::string& path) {
-  return Utils::LoadConfigAsset<OnlineRewardConfig>(path);
+    return Utils::LoadConfigAsset<OnlineRewardConfig>(path);
 }

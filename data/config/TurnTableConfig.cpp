@@ -3,5 +3,5 @@
 #include "data/config/Utils.h"
 
 std::unique_ptr<TurnTableConfig> TurnTableConfig::Load(const std::string& path) {
-  return Utils::LoadConfigAsset<TurnTableConfig>(path);
+    return Utils::LoadConfigAsset<TurnTableConfig>(path);
 }

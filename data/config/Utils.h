@@ -2,16 +2,15 @@
 // Shared helpers of the game data: the table loaders and the level-id arithmetic.
 // Utils is a namespace so that later layers can add their own helpers to it.
 
-#include "data/config/ExcelDataBase.h"
-#include "data/config/GlobalConfig.h"
-
-#include "engine/Json.h"
-#include "engine/Log.h"
-
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
+
+#include "data/config/ExcelDataBase.h"
+#include "data/config/GlobalConfig.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
 
 namespace Utils {
 namespace Detail {
@@ -32,31 +31,31 @@ namespace Detail {
 /// missing, empty (`nothingMessage`), malformed, or (with needsDataList) has no DataList.
 template <class T>
 std::unique_ptr<T> ReadRecord(const std::string& path, const std::string& nothingMessage, bool needsDataList) {
-  nlohmann::ordered_json json;
-  std::string error;
-  switch (ReadConfigJson(path, json, error)) {
-    case TextRead::Missing:
-      engine::Log::Error("没有获取到对应的数据表: " + path);
-      return nullptr;
-    case TextRead::Nothing:
-      engine::Log::Error(nothingMessage + path);
-      return nullptr;
-    case TextRead::Malformed:
-      ReportMalformed(path, error);
-      return nullptr;
-    case TextRead::Ok:
-      break;
-  }
-  if (needsDataList && !json.contains("DataList")) {
-    ReportMalformed(path, "the table has no DataList");
-    return nullptr;
-  }
-  auto record = std::make_unique<T>();
-  if (!engine::Json::FromJson(json, *record, &error)) {
-    ReportMalformed(path, error);
-    return nullptr;
-  }
-  return record;
+    nlohmann::ordered_json json;
+    std::string error;
+    switch (ReadConfigJson(path, json, error)) {
+        case TextRead::Missing:
+            engine::Log::Error("没有获取到对应的数据表: " + path);
+            return nullptr;
+        case TextRead::Nothing:
+            engine::Log::Error(nothingMessage + path);
+            return nullptr;
+        case TextRead::Malformed:
+            ReportMalformed(path, error);
+            return nullptr;
+        case TextRead::Ok:
+            break;
+    }
+    if (needsDataList && !json.contains("DataList")) {
+        ReportMalformed(path, "the table has no DataList");
+        return nullptr;
+    }
+    auto record = std::make_unique<T>();
+    if (!engine::Json::FromJson(json, *record, &error)) {
+        ReportMalformed(path, error);
+        return nullptr;
+    }
+    return record;
 }
 
 }  // namespace Detail
@@ -65,10 +64,10 @@ std::unique_ptr<T> ReadRecord(const std::string& path, const std::string& nothin
 /// the resource is missing, empty or malformed.
 template <class T>
 std::unique_ptr<T> LoadFormData(const std::string& path) {
-  static_assert(std::is_base_of_v<ExcelDataBase, T>, "LoadFormData reads configuration tables");
-  auto table = Detail::ReadRecord<T>(path, "没有获取到表格数据：", true);
-  if (table) table->Init();
-  return table;
+    static_assert(std::is_base_of_v<ExcelDataBase, T>, "LoadFormData reads configuration tables");
+    auto table = Detail::ReadRecord<T>(path, "没有获取到表格数据：", true);
+    if (table) table->Init();
+    return table;
 }
 
 /// The global configuration record at path; null (with an error line) on failure.
@@ -77,7 +76,7 @@ std::unique_ptr<GlobalConfig> LoadGlobalConfig(const std::string& path);
 /// A configuration asset (a flat record such as OnlineRewardConfig) at path; null on failure.
 template <class T>
 std::unique_ptr<T> LoadConfigAsset(const std::string& path) {
-  return Detail::ReadRecord<T>(path, "Config asset has no data: ", false);
+    return Detail::ReadRecord<T>(path, "Config asset has no data: ", false);
 }
 
 /// Level id = stage × 100000 + level point × 100 + rank.

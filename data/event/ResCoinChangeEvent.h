@@ -8,8 +8,8 @@ namespace Kettlemoor {
 
 class ResCoinChangeEvent : public EventSubject<ResCoinChangeEvent> {
 public:
-  ResCoinChangeEvent() = default;
-  ResCoinChangeEvent& Data() { return *this; }
+    ResCoinChangeEvent() = default;
+    ResCoinChangeEvent& Data() { return *this; }
 };
 
 }  // namespace Kettlemoor

@@ -8,8 +8,8 @@ namespace Kettlemoor {
 
 class ResDiamondChangeEvent : public EventSubject<ResDiamondChangeEvent> {
 public:
-  ResDiamondChangeEvent() = default;
-  ResDiamondChangeEvent& Data() { return *this; }
+    ResDiamondChangeEvent() = default;
+    ResDiamondChangeEvent& Data() { return *this; }
 };
 
 }  // namespace Kettlemoor

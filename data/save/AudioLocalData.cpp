@@ -1,29 +1,29 @@
 #include "data/save/AudioLocalData.h"
 
 void AudioLocalData::Init() {
-  mBgmOn = true;
-  mSoundEffectOn = true;
-  mBGMVolume = 0.5f;
-  mSoundEffectVolume = 0.5f;
-  SetDirty();
+    mBgmOn = true;
+    mSoundEffectOn = true;
+    mBGMVolume = 0.5f;
+    mSoundEffectVolume = 0.5f;
+    SetDirty();
 }
 
 void AudioLocalData::SetBgmOn(bool value) {
-  mBgmOn = value;
-  SetDirty();
+    mBgmOn = value;
+    SetDirty();
 }
 
 void AudioLocalData::SetSoundEffectOn(bool value) {
-  mSoundEffectOn = value;
-  SetDirty();
+    mSoundEffectOn = value;
+    SetDirty();
 }
 
 void AudioLocalData::SetBGMVolume(float value) {
-  mBGMVolume = value;
-  SetDirty();
+    mBGMVolume = value;
+    SetDirty();
 }
 
 void AudioLocalData::SetSoundEffectVolume(float value) {
-  mSoundEffectVolume = value;
-  SetDirty();
+    mSoundEffectVolume = value;
+    SetDirty();
 }

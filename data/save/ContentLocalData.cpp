@@ -5,16 +5,16 @@
 #include "data/save/StageLocalDataManager.h"
 
 void ContentLocalData::SetContentId(int value) {
-  mContentId = value;
-  SetDirty();
+    mContentId = value;
+    SetDirty();
 }
 
 void ContentLocalData::SetContentLv(int value) {
-  mContentLv = value;
-  SetDirty();
+    mContentLv = value;
+    SetDirty();
 }
 
 void ContentLocalData::SetDirty() {
-  LocalData* localData = DataManager::CurrentLocalData();
-  if (StageLocalDataManager* owner = localData ? localData->StageLocalDataManagerAgent() : nullptr) owner->SetDirty();
+    LocalData* localData = DataManager::CurrentLocalData();
+    if (StageLocalDataManager* owner = localData ? localData->StageLocalDataManagerAgent() : nullptr) owner->SetDirty();
 }

@@ -5,16 +5,16 @@
 #include "data/save/LocalData.h"
 
 void DailyLocalData::SetId(int value) {
-  mId = value;
-  SetDirty();
+    mId = value;
+    SetDirty();
 }
 
 void DailyLocalData::SetState(DailyRewardState value) {
-  mState = value;
-  SetDirty();
+    mState = value;
+    SetDirty();
 }
 
 void DailyLocalData::SetDirty() {
-  LocalData* localData = DataManager::CurrentLocalData();
-  if (DailyLocalDataManager* owner = localData ? localData->DailyLocalDataManager() : nullptr) owner->SetDirty();
+    LocalData* localData = DataManager::CurrentLocalData();
+    if (DailyLocalDataManager* owner = localData ? localData->DailyLocalDataManager() : nullptr) owner->SetDirty();
 }

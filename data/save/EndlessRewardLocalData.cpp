@@ -1,11 +1,11 @@
 #include "data/save/EndlessRewardLocalData.h"
 
 void EndlessRewardLocalData::Init() {
-  mGetRewardBoxCount = 0;
-  SetDirty();
+    mGetRewardBoxCount = 0;
+    SetDirty();
 }
 
 void EndlessRewardLocalData::SetGetRewardBoxCount(int value) {
-  mGetRewardBoxCount = value;
-  SetDirty();
+    mGetRewardBoxCount = value;
+    SetDirty();
 }

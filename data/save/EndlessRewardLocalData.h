@@ -5,17 +5,17 @@
 /// How many endless reward boxes were taken.
 class EndlessRewardLocalData : public TopLocalData<EndlessRewardLocalData> {
 public:
-  static constexpr const char* Key = "endless_reward_localdata";
-  static constexpr bool MarkOnRead = true;
+    static constexpr const char* Key = "endless_reward_localdata";
+    static constexpr bool MarkOnRead = true;
 
-  int GetRewardBoxCount() const { return mGetRewardBoxCount; }
-  void SetGetRewardBoxCount(int value);
+    int GetRewardBoxCount() const { return mGetRewardBoxCount; }
+    void SetGetRewardBoxCount(int value);
 
 protected:
-  void Init() override;
+    void Init() override;
 
 private:
-  int mGetRewardBoxCount = 0;
+    int mGetRewardBoxCount = 0;
 
-  KM_JSON_NAMED_FRIEND(EndlessRewardLocalData, (GetRewardBoxCount, mGetRewardBoxCount))
+    KM_JSON_NAMED_FRIEND(EndlessRewardLocalData, (GetRewardBoxCount, mGetRewardBoxCount))
 };

@@ -5,16 +5,16 @@
 #include "data/save/StageLocalDataManager.h"
 
 void FoodLocalData::SetFoodId(int value) {
-  mFoodId = value;
-  SetDirty();
+    mFoodId = value;
+    SetDirty();
 }
 
 void FoodLocalData::SetFoodLv(int value) {
-  mFoodLv = value;
-  SetDirty();
+    mFoodLv = value;
+    SetDirty();
 }
 
 void FoodLocalData::SetDirty() {
-  LocalData* localData = DataManager::CurrentLocalData();
-  if (StageLocalDataManager* owner = localData ? localData->StageLocalDataManagerAgent() : nullptr) owner->SetDirty();
+    LocalData* localData = DataManager::CurrentLocalData();
+    if (StageLocalDataManager* owner = localData ? localData->StageLocalDataManagerAgent() : nullptr) owner->SetDirty();
 }

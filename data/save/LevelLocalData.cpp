@@ -5,21 +5,21 @@
 #include "data/save/StageLocalDataManager.h"
 
 void LevelLocalData::SetIsLevelPassed(bool value) {
-  mIsLevelPassed = value;
-  SetDirty();
+    mIsLevelPassed = value;
+    SetDirty();
 }
 
 void LevelLocalData::SetEnterLevelCount(int value) {
-  mEnterLevelCount = value;
-  SetDirty();
+    mEnterLevelCount = value;
+    SetDirty();
 }
 
 void LevelLocalData::SetResultValue(int value) {
-  mResultValue = value;
-  SetDirty();
+    mResultValue = value;
+    SetDirty();
 }
 
 void LevelLocalData::SetDirty() {
-  LocalData* localData = DataManager::CurrentLocalData();
-  if (StageLocalDataManager* owner = localData ? localData->StageLocalDataManagerAgent() : nullptr) owner->SetDirty();
+    LocalData* localData = DataManager::CurrentLocalData();
+    if (StageLocalDataManager* owner = localData ? localData->StageLocalDataManagerAgent() : nullptr) owner->SetDirty();
 }

@@ -1,11 +1,10 @@
 #include "data/save/LocalData.h"
 
-#include "data/registry/CommonFormManager.h"
+#include <algorithm>
 
+#include "data/registry/CommonFormManager.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -13,23 +12,23 @@ namespace {
 /// that is not such a list is kept under key + ".corrupt" (once per distinct text) and reads empty.
 template <class T>
 std::vector<T> ReadList(const char* key) {
-  const std::string text = engine::Prefs::GetString(key);
-  if (text.empty()) return {};
-  const auto json = nlohmann::ordered_json::parse(text, nullptr, false, true);
-  std::vector<T> list;
-  std::string error;
-  if (json.is_discarded()) {
-    error = "malformed JSON";
-  } else if (json.is_null()) {
+    const std::string text = engine::Prefs::GetString(key);
+    if (text.empty()) return {};
+    const auto json = nlohmann::ordered_json::parse(text, nullptr, false, true);
+    std::vector<T> list;
+    std::string error;
+    if (json.is_discarded()) {
+        error = "malformed JSON";
+    } else if (json.is_null()) {
+        return {};
+    } else if (!json.is_array()) {
+        error = "not a JSON array";
+    } else if (engine::Json::FromJson(json, list, &error)) {
+        return list;
+    }
+    const std::string backup = std::string(key) + ".corrupt";
+    if (engine::Prefs::GetString(backup) != text) LocalDataStore::BackUpCorrupt(key, text, error);
     return {};
-  } else if (!json.is_array()) {
-    error = "not a JSON array";
-  } else if (engine::Json::FromJson(json, list, &error)) {
-    return list;
-  }
-  const std::string backup = std::string(key) + ".corrupt";
-  if (engine::Prefs::GetString(backup) != text) LocalDataStore::BackUpCorrupt(key, text, error);
-  return {};
 }
 
 }  // namespace
@@ -42,18 +41,18 @@ LocalData::LocalData()
       _dailyLocalDataManager(std::make_unique<::DailyLocalDataManager>()) {}
 
 void LocalData::Init() {
-  LoadCurrencyLocalData();
-  LoadEnergyLocalData();
-  LoadAudioLocalData();
-  LoadUpgradeItemList();
-  LoadPropLocalDataManager();
-  LoadStageLocalDataManager();
-  LoadWorldLocalData();
-  LoadPassCheckLocalDataManager();
-  LoadDailyLocalDataManager();
-  LoadGuideLocalData();
-  LoadKeyTaskLocalData();
-  LoadEndlessRewardLocalData();
+    LoadCurrencyLocalData();
+    LoadEnergyLocalData();
+    LoadAudioLocalData();
+    LoadUpgradeItemList();
+    LoadPropLocalDataManager();
+    LoadStageLocalDataManager();
+    LoadWorldLocalData();
+    LoadPassCheckLocalDataManager();
+    LoadDailyLocalDataManager();
+    LoadGuideLocalData();
+    LoadKeyTaskLocalData();
+    LoadEndlessRewardLocalData();
 }
 
 void LocalData::LoadCurrencyLocalData() { _currencyLocalData = CurrencyLocalData::LoadLocalData(); }
@@ -64,66 +63,66 @@ void LocalData::LoadPropLocalDataManager() { _propLocalDataManager = PropLocalDa
 void LocalData::LoadStageLocalDataManager() { _stageLocalDataManager = StageLocalDataManager::LoadLocalData(); }
 void LocalData::LoadWorldLocalData() { _worldLocalData = WorldLocalData::LoadLocalData(); }
 void LocalData::LoadPassCheckLocalDataManager() {
-  _passCheckLocalDataManager = PassCheckLocalDataManager::LoadLocalData();
+    _passCheckLocalDataManager = PassCheckLocalDataManager::LoadLocalData();
 }
 void LocalData::LoadDailyLocalDataManager() {
-  _dailyLocalDataManager = ::DailyLocalDataManager::LoadLocalData();
-  _dailyLocalDataManager->RefreshDailyRewardInfo();
+    _dailyLocalDataManager = ::DailyLocalDataManager::LoadLocalData();
+    _dailyLocalDataManager->RefreshDailyRewardInfo();
 }
 void LocalData::LoadGuideLocalData() { _guideLocalData = GuideLocalData::LoadLocalData(); }
 void LocalData::LoadKeyTaskLocalData() { _keyTaskLocalData = KeyTaskLocalData::LoadLocalData(); }
 void LocalData::LoadEndlessRewardLocalData() { _endlessRewardLocalData = EndlessRewardLocalData::LoadLocalData(); }
 
 void LocalData::SaveUpgradeItemList() {
-  engine::Prefs::SetString(UpgradeItemKey, engine::Json::Serialize(mUpgradedItemList));
+    engine::Prefs::SetString(UpgradeItemKey, engine::Json::Serialize(mUpgradedItemList));
 }
 
 std::vector<int> LocalData::GetUnlockedCookerContent() const { return ReadList<int>(UnlockedCookerContentKey); }
 
 void LocalData::SaveUnlockedCookerContent(const std::vector<int>& idList) {
-  engine::Prefs::SetString(UnlockedCookerContentKey, engine::Json::Serialize(idList));
+    engine::Prefs::SetString(UnlockedCookerContentKey, engine::Json::Serialize(idList));
 }
 
 int LocalData::GetLatestOpenedWorldId() const {
-  if (!_worldLocalData || _worldLocalData->OpenedWorldIdList().empty()) {
-    return Kettlemoor::CommonFormManager::GetFirstWorldId();
-  }
-  return _worldLocalData->OpenedWorldIdList().back();
+    if (!_worldLocalData || _worldLocalData->OpenedWorldIdList().empty()) {
+        return Kettlemoor::CommonFormManager::GetFirstWorldId();
+    }
+    return _worldLocalData->OpenedWorldIdList().back();
 }
 
 int LocalData::GetPrevOpenedWorldId(int worldId) const {
-  if (!_worldLocalData || _worldLocalData->OpenedWorldIdList().empty()) {
-    return Kettlemoor::CommonFormManager::GetFirstWorldId();
-  }
-  const std::vector<int>& list = _worldLocalData->OpenedWorldIdList();
-  const auto found = std::find(list.begin(), list.end(), worldId);
-  if (found == list.end() || found == list.begin()) return -1;
-  return *(found - 1);
+    if (!_worldLocalData || _worldLocalData->OpenedWorldIdList().empty()) {
+        return Kettlemoor::CommonFormManager::GetFirstWorldId();
+    }
+    const std::vector<int>& list = _worldLocalData->OpenedWorldIdList();
+    const auto found = std::find(list.begin(), list.end(), worldId);
+    if (found == list.end() || found == list.begin()) return -1;
+    return *(found - 1);
 }
 
 int LocalData::GetNextOpenedWorldId(int worldId) const {
-  if (!_worldLocalData || _worldLocalData->OpenedWorldIdList().empty()) {
-    return Kettlemoor::CommonFormManager::GetFirstWorldId();
-  }
-  const std::vector<int>& list = _worldLocalData->OpenedWorldIdList();
-  const auto found = std::find(list.begin(), list.end(), worldId);
-  if (found == list.end() || found + 1 == list.end()) return -1;
-  return *(found + 1);
+    if (!_worldLocalData || _worldLocalData->OpenedWorldIdList().empty()) {
+        return Kettlemoor::CommonFormManager::GetFirstWorldId();
+    }
+    const std::vector<int>& list = _worldLocalData->OpenedWorldIdList();
+    const auto found = std::find(list.begin(), list.end(), worldId);
+    if (found == list.end() || found + 1 == list.end()) return -1;
+    return *(found + 1);
 }
 
 void LocalData::AddNewOpenedWorldId(int worldId) {
-  if (!_worldLocalData) {
-    engine::Log::Error("世界本地信息为 Null");
-    return;
-  }
-  _worldLocalData->AddNewOpenedWorldId(worldId);
+    if (!_worldLocalData) {
+        engine::Log::Error("世界本地信息为 Null");
+        return;
+    }
+    _worldLocalData->AddNewOpenedWorldId(worldId);
 }
 
 bool LocalData::IsWorldOpened(int worldId) const {
-  if (!_worldLocalData) {
-    engine::Log::Error("世界本地信息为 Null");
-    return false;
-  }
-  const std::vector<int>& list = _worldLocalData->OpenedWorldIdList();
-  return std::find(list.begin(), list.end(), worldId) != list.end();
+    if (!_worldLocalData) {
+        engine::Log::Error("世界本地信息为 Null");
+        return false;
+    }
+    const std::vector<int>& list = _worldLocalData->OpenedWorldIdList();
+    return std::find(list.begin(), list.end(), worldId) != list.end();
 }

@@ -5,23 +5,23 @@
 #include "data/save/PassCheckLocalDataManager.h"
 
 void PassCheckLocalData::SetId(int value) {
-  mId = value;
-  SetDirty();
+    mId = value;
+    SetDirty();
 }
 
 void PassCheckLocalData::SetFreeItemState(PassCheckRewardState value) {
-  mFreeItemState = value;
-  SetDirty();
+    mFreeItemState = value;
+    SetDirty();
 }
 
 void PassCheckLocalData::SetAdItemState(PassCheckRewardState value) {
-  mAdItemState = value;
-  SetDirty();
+    mAdItemState = value;
+    SetDirty();
 }
 
 void PassCheckLocalData::SetDirty() {
-  LocalData* localData = DataManager::CurrentLocalData();
-  if (PassCheckLocalDataManager* owner = localData ? localData->PassCheckLocalDataManagerAgent() : nullptr) {
-    owner->SetDirty();
-  }
+    LocalData* localData = DataManager::CurrentLocalData();
+    if (PassCheckLocalDataManager* owner = localData ? localData->PassCheckLocalDataManagerAgent() : nullptr) {
+        owner->SetDirty();
+    }
 }

@@ -5,16 +5,16 @@
 #include "data/save/PropLocalDataManager.h"
 
 void PropLocalData::SetPropId(int value) {
-  mPropId = value;
-  SetDirty();
+    mPropId = value;
+    SetDirty();
 }
 
 void PropLocalData::SetRemainCount(int value) {
-  mRemainCount = value;
-  SetDirty();
+    mRemainCount = value;
+    SetDirty();
 }
 
 void PropLocalData::SetDirty() {
-  LocalData* localData = DataManager::CurrentLocalData();
-  if (PropLocalDataManager* owner = localData ? localData->PropLocalDataManagerAgent() : nullptr) owner->SetDirty();
+    LocalData* localData = DataManager::CurrentLocalData();
+    if (PropLocalDataManager* owner = localData ? localData->PropLocalDataManagerAgent() : nullptr) owner->SetDirty();
 }

@@ -5,16 +5,16 @@
 #include "data/save/StageLocalDataManager.h"
 
 void UpgradeLocalData::SetStageId(int value) {
-  mStageId = value;
-  SetDirty();
+    mStageId = value;
+    SetDirty();
 }
 
 void UpgradeLocalData::SetUpgradeItemId(int value) {
-  mUpgradeItemId = value;
-  SetDirty();
+    mUpgradeItemId = value;
+    SetDirty();
 }
 
 void UpgradeLocalData::SetDirty() {
-  LocalData* localData = DataManager::CurrentLocalData();
-  if (StageLocalDataManager* owner = localData ? localData->StageLocalDataManagerAgent() : nullptr) owner->SetDirty();
+    LocalData* localData = DataManager::CurrentLocalData();
+    if (StageLocalDataManager* owner = localData ? localData->StageLocalDataManagerAgent() : nullptr) owner->SetDirty();
 }

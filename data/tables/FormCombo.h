@@ -2,7 +2,6 @@
 
 #include "data/config/KeyedForm.h"
 #include "data/tables/ComboData.h"
-
 #include "engine/Json.h"
 
 class FormCombo : public IdForm<ComboData> {};

@@ -2,7 +2,6 @@
 
 #include "data/config/KeyedForm.h"
 #include "data/tables/CookingContentData.h"
-
 #include "engine/Json.h"
 
 class FormCookingContent : public IdForm<CookingContentData> {};

@@ -2,7 +2,6 @@
 
 #include "data/config/KeyedForm.h"
 #include "data/tables/CookingMethodData.h"
-
 #include "engine/Json.h"
 
 class FormCookingMethod : public IdForm<CookingMethodData> {};

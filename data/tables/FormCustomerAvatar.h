@@ -2,7 +2,6 @@
 
 #include "data/config/KeyedForm.h"
 #include "data/tables/CustomerAvatarData.h"
-
 #include "engine/Json.h"
 
 class FormCustomerAvatar : public IdForm<CustomerAvatarData> {};

@@ -2,7 +2,6 @@
 
 #include "data/config/KeyedForm.h"
 #include "data/tables/DailyData.h"
-
 #include "engine/Json.h"
 
 class FormDaily : public IdForm<DailyData> {};

@@ -2,7 +2,6 @@
 
 #include "data/config/KeyedForm.h"
 #include "data/tables/FailureConditionData.h"
-
 #include "engine/Json.h"
 
 class FormFailureConditions : public IdForm<FailureConditionData> {};

@@ -2,7 +2,6 @@
 
 #include "data/config/KeyedForm.h"
 #include "data/tables/FoodData.h"
-
 #include "engine/Json.h"
 
 class FormFood : public IdForm<FoodData> {};

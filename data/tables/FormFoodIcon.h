@@ -2,7 +2,6 @@
 
 #include "data/config/KeyedForm.h"
 #include "data/tables/FoodIconData.h"
-
 #include "engine/Json.h"
 
 class FormFoodIcon : public IdForm<FoodIconData> {};

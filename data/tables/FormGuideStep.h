@@ -2,7 +2,6 @@
 
 #include "data/config/KeyedForm.h"
 #include "data/tables/GuideStepDataBase.h"
-
 #include "engine/Json.h"
 
 class FormGuideStep : public IdForm<GuideStepDataBase> {};

@@ -2,7 +2,6 @@
 
 #include "data/config/KeyedForm.h"
 #include "data/tables/KeyTaskData.h"
-
 #include "engine/Json.h"
 
 class FormKeyTask : public IdForm<KeyTaskData> {};

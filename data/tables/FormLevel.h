@@ -2,7 +2,6 @@
 
 #include "data/config/KeyedForm.h"
 #include "data/tables/LevelData.h"
-
 #include "engine/Json.h"
 
 class FormLevel : public IdForm<LevelData> {};

@@ -2,7 +2,6 @@
 
 #include "data/config/KeyedForm.h"
 #include "data/tables/PassCheckData.h"
-
 #include "engine/Json.h"
 
 class FormPassCheck : public IdForm<PassCheckData> {};

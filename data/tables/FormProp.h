@@ -2,7 +2,6 @@
 
 #include "data/config/KeyedForm.h"
 #include "data/tables/PropData.h"
-
 #include "engine/Json.h"
 
 class FormProp : public IdForm<PropData> {};

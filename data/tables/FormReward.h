@@ -2,7 +2,6 @@
 
 #include "data/config/KeyedForm.h"
 #include "data/tables/RewardData.h"
-
 #include "engine/Json.h"
 
 class FormReward : public IdForm<RewardData> {};

@@ -2,7 +2,6 @@
 
 #include "data/config/KeyedForm.h"
 #include "data/tables/ShopItemData.h"
-
 #include "engine/Json.h"
 
 class FormShop : public IdForm<ShopItemData> {};

@@ -2,7 +2,6 @@
 
 #include "data/config/KeyedForm.h"
 #include "data/tables/StageData.h"
-
 #include "engine/Json.h"
 
 class FormStage : public IdForm<StageData> {};

@@ -2,7 +2,6 @@
 
 #include "data/config/KeyedForm.h"
 #include "data/tables/TaskData.h"
-
 #include "engine/Json.h"
 
 class FormTask : public IdForm<TaskData> {};

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "data/config/KeyedForm.h"
-#include "data/tables/TimeNodeData.h"
 #include "data/tables/LevelTimelineData.h"
-
+#include "data/tables/TimeNodeData.h"
 #include "engine/Json.h"
 
 /// Indexed by LevelId.

@@ -2,7 +2,6 @@
 
 #include "data/config/KeyedForm.h"
 #include "data/tables/UpgradeData.h"
-
 #include "engine/Json.h"
 
 class FormUpgrade : public IdForm<UpgradeData> {};

@@ -2,7 +2,6 @@
 
 #include "data/config/KeyedForm.h"
 #include "data/tables/WorldData.h"
-
 #include "engine/Json.h"
 
 class FormWorld : public IdForm<WorldData> {};

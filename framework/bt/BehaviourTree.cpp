@@ -50,10 +50,14 @@ State BehaviourTreeSequenceNode::OnUpdate(BehaviourTreeInput* input, float delta
     BehaviourTreeNodePtr child = (*mNodeList)[static_cast<size_t>(mRunningIndex)];
     State result = child ? child->Update(input, deltaTime) : State::Success;
     switch (result) {
-        case State::Success: ++mRunningIndex; return State::Running;
+        case State::Success:
+            ++mRunningIndex;
+            return State::Running;
         case State::Failure:
-        case State::Break: return result;
-        default: return State::Running;
+        case State::Break:
+            return result;
+        default:
+            return State::Running;
     }
 }
 
@@ -71,9 +75,13 @@ State BehaviourTreeSelectorNode::OnUpdate(BehaviourTreeInput* input, float delta
     BehaviourTreeNodePtr child = (*mNodeList)[static_cast<size_t>(mRunningIndex)];
     State result = child ? child->Update(input, deltaTime) : State::Failure;
     switch (result) {
-        case State::Success: return State::Success;
-        case State::Failure: ++mRunningIndex; return State::Running;
-        default: return State::Running;
+        case State::Success:
+            return State::Success;
+        case State::Failure:
+            ++mRunningIndex;
+            return State::Running;
+        default:
+            return State::Running;
     }
 }
 
@@ -119,10 +127,17 @@ State BehaviourTreeConditionNode::OnUpdate(BehaviourTreeInput* input, float delt
     if (mCurNode && mCurNode == mJudgeNode) {
         State judged = mJudgeNode->Update(input, deltaTime);
         switch (judged) {
-            case State::Running: return State::Running;
-            case State::Success: mCurNode = mTrueNode; break;
-            case State::Failure: mCurNode = mFalseNode; break;
-            default: mCurNode.reset(); return judged;
+            case State::Running:
+                return State::Running;
+            case State::Success:
+                mCurNode = mTrueNode;
+                break;
+            case State::Failure:
+                mCurNode = mFalseNode;
+                break;
+            default:
+                mCurNode.reset();
+                return judged;
         }
     }
     if (!mCurNode) return State::Success;
@@ -160,10 +175,9 @@ State BehaviourTreeDelayNode::OnUpdate(BehaviourTreeInput*, float deltaTime) {
 
 // ---------------------------------------------------------------- while
 
-std::shared_ptr<BehaviourTreeWhileNode> BehaviourTreeWhileNode::Create(std::string name,
-                                                                       std::shared_ptr<BehaviourTreeActionNode> judgeNode,
-                                                                       BehaviourTreeNodePtr actionNode,
-                                                                       BehaviourTreeState returnState) {
+std::shared_ptr<BehaviourTreeWhileNode> BehaviourTreeWhileNode::Create(
+    std::string name, std::shared_ptr<BehaviourTreeActionNode> judgeNode, BehaviourTreeNodePtr actionNode,
+    BehaviourTreeState returnState) {
     auto node = std::make_shared<BehaviourTreeWhileNode>(std::move(name));
     node->mJudgeNode = std::move(judgeNode);
     node->mActionNode = std::move(actionNode);
@@ -177,13 +191,18 @@ State BehaviourTreeWhileNode::OnUpdate(BehaviourTreeInput* input, float deltaTim
     if (mCurNode && mCurNode == mJudgeNode) {
         State judged = mJudgeNode->Update(input, deltaTime);
         switch (judged) {
-            case State::Running: return State::Running;
-            case State::Failure: mCurNode.reset(); return State::Success;
+            case State::Running:
+                return State::Running;
+            case State::Failure:
+                mCurNode.reset();
+                return State::Success;
             case State::Success:
                 mCurNode = mActionNode;
                 judgeSucceeded = true;
                 break;
-            default: mCurNode.reset(); return judged;
+            default:
+                mCurNode.reset();
+                return judged;
         }
     }
     if (!mCurNode) return judgeSucceeded ? State::Running : State::Success;

@@ -12,9 +12,9 @@
 //     is shared with its clearing routines, so instances are still destroyed.
 
 #include <deque>
+#include <map>
 #include <memory>
 #include <string>
-#include <map>
 #include <unordered_set>
 
 #include "engine/Template.h"

@@ -13,15 +13,24 @@ using engine::Log;
 
 std::string FactoryTypeName(FactoryType type) {
     switch (type) {
-        case FactoryType::Content: return "Content";
-        case FactoryType::Food: return "Food";
-        case FactoryType::Character: return "Character";
-        case FactoryType::CommonEffect: return "CommonEffect";
-        case FactoryType::UIItem: return "UIItem";
-        case FactoryType::UIPanel: return "UIPanel";
-        case FactoryType::Prop: return "Prop";
-        case FactoryType::Effects: return "Effects";
-        case FactoryType::Map: return "Map";
+        case FactoryType::Content:
+            return "Content";
+        case FactoryType::Food:
+            return "Food";
+        case FactoryType::Character:
+            return "Character";
+        case FactoryType::CommonEffect:
+            return "CommonEffect";
+        case FactoryType::UIItem:
+            return "UIItem";
+        case FactoryType::UIPanel:
+            return "UIPanel";
+        case FactoryType::Prop:
+            return "Prop";
+        case FactoryType::Effects:
+            return "Effects";
+        case FactoryType::Map:
+            return "Map";
     }
     return std::to_string(static_cast<int32_t>(type));
 }
@@ -65,8 +74,8 @@ engine::GameObject* FactoryManager::GetObj(FactoryType factoryType, const std::s
     return factory->GetObj(name, parent);
 }
 
-void FactoryManager::PrepareObj(FactoryType factoryType, const std::string& name, int count,
-                                engine::Transform* parent, engine::MonoBehaviour* monoPool, bool isDelayCreate) {
+void FactoryManager::PrepareObj(FactoryType factoryType, const std::string& name, int count, engine::Transform* parent,
+                                engine::MonoBehaviour* monoPool, bool isDelayCreate) {
     IObjFactory* factory = Check(factoryType);
     if (!factory || !CheckName(name)) return;
     if (count <= 0) {

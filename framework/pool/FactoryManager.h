@@ -17,8 +17,8 @@ public:
     engine::GameObject* GetObj(FactoryType factoryType, const std::string& name, engine::Transform* parent = nullptr);
     void PrepareObj(FactoryType factoryType, const std::string& name, int count, engine::Transform* parent = nullptr,
                     engine::MonoBehaviour* monoPool = nullptr, bool isDelayCreate = false);
-    void RecoverObj(FactoryType factoryType, const std::string& name, engine::GameObject* obj,
-                    bool resetParent = false, engine::Transform* recoverParent = nullptr);
+    void RecoverObj(FactoryType factoryType, const std::string& name, engine::GameObject* obj, bool resetParent = false,
+                    engine::Transform* recoverParent = nullptr);
     void ClearPool(FactoryType factoryType, const std::string& name);
     /// The pool's AllClear.
     void ClearFactory(FactoryType factoryType);

@@ -11,7 +11,11 @@ using TimerCallback = std::function<void()>;
 class ETimeTask {
 public:
     ETimeTask(int taskId, TimerCallback callback, double destTimer, double delay, int count, TimerCallback overCallback)
-        : Id(taskId), DestTime(destTimer), Delay(delay), Count(count), OverCallback(std::move(overCallback)),
+        : Id(taskId),
+          DestTime(destTimer),
+          Delay(delay),
+          Count(count),
+          OverCallback(std::move(overCallback)),
           callBack_(std::move(callback)) {}
 
     int Id;
@@ -50,7 +54,11 @@ class ETimeCountDownTask {
 public:
     ETimeCountDownTask(int taskId, TimerCallback callback, double destTimer, double delay, double overTime,
                        TimerCallback overCallback)
-        : Id(taskId), DestTime(destTimer), Delay(delay), OverTime(overTime), OverCallback(std::move(overCallback)),
+        : Id(taskId),
+          DestTime(destTimer),
+          Delay(delay),
+          OverTime(overTime),
+          OverCallback(std::move(overCallback)),
           callBack_(std::move(callback)) {}
 
     int Id;

@@ -23,17 +23,19 @@ Civil ToCivil(std::chrono::system_clock::time_point tp) {
     auto days = floor<std::chrono::days>(tp);
     year_month_day ymd{days};
     hh_mm_ss<seconds> tod{floor<seconds>(tp - days)};
-    return Civil{int(ymd.year()),          static_cast<int>(unsigned(ymd.month())),
-                 static_cast<int>(unsigned(ymd.day())), static_cast<int>(tod.hours().count()),
-                 static_cast<int>(tod.minutes().count()), static_cast<int>(tod.seconds().count()),
+    return Civil{int(ymd.year()),
+                 static_cast<int>(unsigned(ymd.month())),
+                 static_cast<int>(unsigned(ymd.day())),
+                 static_cast<int>(tod.hours().count()),
+                 static_cast<int>(tod.minutes().count()),
+                 static_cast<int>(tod.seconds().count()),
                  static_cast<int>(weekday{days}.c_encoding())};
 }
 
 std::string FormatDateTime(std::chrono::system_clock::time_point tp) {
     Civil c = ToCivil(tp);
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d/%02d/%02d_%02d:%02d:%02d", c.year, c.month, c.day, c.hour, c.minute,
-                  c.second);
+    std::snprintf(buf, sizeof buf, "%04d/%02d/%02d_%02d:%02d:%02d", c.year, c.month, c.day, c.hour, c.minute, c.second);
     return buf;
 }
 
@@ -105,11 +107,16 @@ bool ETimer::IsIdReserved(int taskId) const {
 
 double ETimer::GetTimeUnitMilliseconds(double time, ETimeUnit timeUnit) {
     switch (timeUnit) {
-        case ETimeUnit::MILLISECOND: return time;
-        case ETimeUnit::SECOND: return time * 1000;
-        case ETimeUnit::MINUTE: return time * 1000 * 60;
-        case ETimeUnit::HOUR: return time * 1000 * 60 * 60;
-        case ETimeUnit::DAY: return time * 1000 * 60 * 60 * 24;
+        case ETimeUnit::MILLISECOND:
+            return time;
+        case ETimeUnit::SECOND:
+            return time * 1000;
+        case ETimeUnit::MINUTE:
+            return time * 1000 * 60;
+        case ETimeUnit::HOUR:
+            return time * 1000 * 60 * 60;
+        case ETimeUnit::DAY:
+            return time * 1000 * 60 * 60 * 24;
     }
     LogMsg("TimeUnit Type Error...");
     return time;

@@ -55,15 +55,27 @@ public:
 
     // The same on a list held by reference.
     template <class T, class U>
-    static void Enqueue(std::vector<T>& _this, U&& item) { Enqueue(&_this, std::forward<U>(item)); }
+    static void Enqueue(std::vector<T>& _this, U&& item) {
+        Enqueue(&_this, std::forward<U>(item));
+    }
     template <class T>
-    static T Dequeue(std::vector<T>& _this) { return Dequeue(&_this); }
+    static T Dequeue(std::vector<T>& _this) {
+        return Dequeue(&_this);
+    }
     template <class T>
-    static T& QueuePeek(std::vector<T>& _this) { return QueuePeek(&_this); }
+    static T& QueuePeek(std::vector<T>& _this) {
+        return QueuePeek(&_this);
+    }
     template <class T, class U>
-    static void Push(std::vector<T>& _this, U&& item) { Push(&_this, std::forward<U>(item)); }
+    static void Push(std::vector<T>& _this, U&& item) {
+        Push(&_this, std::forward<U>(item));
+    }
     template <class T>
-    static T Pop(std::vector<T>& _this) { return Pop(&_this); }
+    static T Pop(std::vector<T>& _this) {
+        return Pop(&_this);
+    }
     template <class T>
-    static T& StackPeek(std::vector<T>& _this) { return StackPeek(&_this); }
+    static T& StackPeek(std::vector<T>& _this) {
+        return StackPeek(&_this);
+    }
 };

@@ -51,7 +51,9 @@ bool WriteElement(tinyxml2::XMLDocument& doc, tinyxml2::XMLNode& parent, const s
     }
     parent.InsertEndChild(e);
     switch (value.type()) {
-        case Json::value_t::null: e->SetAttribute("type", "null"); return true;
+        case Json::value_t::null:
+            e->SetAttribute("type", "null");
+            return true;
         case Json::value_t::boolean:
             e->SetAttribute("type", "bool");
             e->SetText(value.get<bool>() ? "true" : "false");
@@ -71,14 +73,17 @@ bool WriteElement(tinyxml2::XMLDocument& doc, tinyxml2::XMLNode& parent, const s
         case Json::value_t::array:
             e->SetAttribute("type", "array");
             for (size_t i = 0; i < value.size(); ++i)
-                if (!WriteElement(doc, *e, "Item", value[i], where + "[" + std::to_string(i) + "]", error)) return false;
+                if (!WriteElement(doc, *e, "Item", value[i], where + "[" + std::to_string(i) + "]", error))
+                    return false;
             return true;
         case Json::value_t::object:
             e->SetAttribute("type", "object");
             for (const auto& [k, v] : value.items())
                 if (!WriteElement(doc, *e, k, v, where + "." + k, error)) return false;
             return true;
-        default: error = where + ": a value of this kind has no XML form"; return false;
+        default:
+            error = where + ": a value of this kind has no XML form";
+            return false;
     }
 }
 
@@ -159,8 +164,12 @@ void PutBytes(std::string& out, const std::string& s) {
 
 bool Encode(std::string& out, const Json& v, std::string& error) {
     switch (v.type()) {
-        case Json::value_t::null: out.push_back(0); return true;
-        case Json::value_t::boolean: out.push_back(v.get<bool>() ? 2 : 1); return true;
+        case Json::value_t::null:
+            out.push_back(0);
+            return true;
+        case Json::value_t::boolean:
+            out.push_back(v.get<bool>() ? 2 : 1);
+            return true;
         case Json::value_t::number_integer:
             out.push_back(3);
             PutU64(out, static_cast<uint64_t>(v.get<int64_t>()));
@@ -195,7 +204,9 @@ bool Encode(std::string& out, const Json& v, std::string& error) {
                 if (!Encode(out, item, error)) return false;
             }
             return true;
-        default: error = "a value of this kind has no binary form"; return false;
+        default:
+            error = "a value of this kind has no binary form";
+            return false;
     }
 }
 
@@ -208,9 +219,15 @@ public:
         uint8_t tag;
         if (!U8(tag)) return Fail(error, "truncated");
         switch (tag) {
-            case 0: out = nullptr; return true;
-            case 1: out = false; return true;
-            case 2: out = true; return true;
+            case 0:
+                out = nullptr;
+                return true;
+            case 1:
+                out = false;
+                return true;
+            case 2:
+                out = true;
+                return true;
             case 3: {
                 uint64_t v;
                 if (!U64(v)) return Fail(error, "truncated");
@@ -261,7 +278,8 @@ public:
                 }
                 return true;
             }
-            default: return Fail(error, "unknown tag " + std::to_string(tag));
+            default:
+                return Fail(error, "unknown tag " + std::to_string(tag));
         }
     }
     bool AtEnd() const { return pos_ == bytes_.size(); }
@@ -317,8 +335,7 @@ bool SerializeTool::WriteFileAtomically(const std::string& path, const std::stri
         error = "no file path";
         return false;
     }
-    const std::string tmp =
-        path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
+    const std::string tmp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = std::string("cannot create the file: ") + std::strerror(errno);

@@ -26,7 +26,6 @@
 //     8 object           count:u32 (keyLen:u32 keyBytes value)*count   (members in mapping order)
 
 #include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -128,13 +127,17 @@ private:
 
     template <class T>
     static std::string RootName() {
-        if constexpr (engine::Json::IsMapped<T>) return engine::Json::TypeName<T>();
-        else return "Value";
+        if constexpr (engine::Json::IsMapped<T>)
+            return engine::Json::TypeName<T>();
+        else
+            return "Value";
     }
 
     template <class T>
     static std::string FullName() {
-        if constexpr (HasTypeFullName<T> || engine::HasStaticType<T>) return TypeNameOf<T>::Full();
-        else return RootName<T>();
+        if constexpr (HasTypeFullName<T> || engine::HasStaticType<T>)
+            return TypeNameOf<T>::Full();
+        else
+            return RootName<T>();
     }
 };

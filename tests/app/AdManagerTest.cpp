@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/app/BridgeFixture.h"
 #include "app/ads/AdManager.h"
 #include "app/analytics/ChannelEventData_LevelBegin.h"
 #include "app/event/SSP_AppOpenAdCloseEvent.h"
@@ -15,6 +14,7 @@
 #include "app/event/SSP_RewardAdSuccessEvent.h"
 #include "engine/Log.h"
 #include "framework/event/EventManager.h"
+#include "tests/app/BridgeFixture.h"
 
 using engine::LogCapture;
 using engine::LogLevel;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/app/GameShellFixture.h"
 #include "engine/ui/EventSystem.h"
+#include "tests/app/GameShellFixture.h"
 
 using gameshell::GameShellFixture;
 

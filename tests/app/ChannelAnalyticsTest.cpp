@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/app/BridgeFixture.h"
 #include "app/analytics/ChannelEventData_ActivityCommonClick.h"
 #include "app/analytics/ChannelEventData_LevelBegin.h"
 #include "app/analytics/ChannelEventData_LevelEnd.h"
@@ -16,6 +15,7 @@
 #include "app/analytics/QuazEvent.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "tests/app/BridgeFixture.h"
 
 using engine::LogCapture;
 using engine::LogLevel;

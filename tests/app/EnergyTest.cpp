@@ -1,9 +1,9 @@
 // Energy: spending below, at and above the cap, recovery from the wall clock (also while away or
 // suspended), the 1 s count-down task, purchases, infinite energy and its expiry, the count-down text.
-#include "tests/app/EconomyFixture.h"
 #include "app/event/AddEnergyEvent.h"
 #include "app/event/RecoveryAllEnergyEvent.h"
 #include "app/event/RefreshEnergySystemEvent.h"
+#include "tests/app/EconomyFixture.h"
 
 using engine::LogLevel;
 using Kettlemoor::PlayerEnergyManager;

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/app/GameShellFixture.h"
 #include "app/game/GameManager.h"
 #include "app/host/SSPManager.h"
 #include "engine/Routine.h"
 #include "framework/timer/TimerSys.h"
+#include "tests/app/GameShellFixture.h"
 
 using gameshell::GameShellFixture;
 

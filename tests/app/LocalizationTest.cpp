@@ -14,7 +14,6 @@
 #include "app/localization/LocalizationSystem.h"
 #include "app/localization/LocalizeSpriteHandler.h"
 #include "app/localization/LocalizeStringHandler.h"
-#include "tests/data/TestAssets.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -24,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "tests/data/TestAssets.h"
 
 using engine::LogCapture;
 using engine::LogLevel;

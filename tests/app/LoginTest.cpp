@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "tests/app/GameShellFixture.h"
 #include "app/game/GameManager.h"
 #include "app/window/UILogin.h"
 #include "data/config/Utils.h"
@@ -22,6 +21,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "tests/app/GameShellFixture.h"
 
 using gameshell::GameShellFixture;
 

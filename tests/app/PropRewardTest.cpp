@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <tuple>
 
-#include "tests/app/EconomyFixture.h"
 #include "app/economy/PropUtils.h"
 #include "app/economy/RewardManager.h"
 #include "data/event/ResCoinChangeEvent.h"
 #include "engine/Prefs.h"
+#include "tests/app/EconomyFixture.h"
 
 using engine::LogLevel;
 using Kettlemoor::PropManager;

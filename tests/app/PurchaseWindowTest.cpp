@@ -2,7 +2,6 @@
 // through the event system and a scripted host: which buy button shows, paying, the rewarded
 // advertisement, the close and purchase callbacks in order, the mask during animations, and the
 // windows that have nothing to sell.
-#include "tests/app/EconomyFixture.h"
 #include "app/event/SSP_RewardAdSuccessEvent.h"
 #include "app/ui/UIManager.h"
 #include "app/window/UIBuyEnergy.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "tests/app/EconomyFixture.h"
 
 using engine::LogLevel;
 using Kettlemoor::UIBuyEnergy;

@@ -1,12 +1,12 @@
 // Red dots of the main menu, and the upgrade bookkeeping: the pending upgrade list, new levels, the
 // recommendation, the items seen, and where closing the upgrade window returns to.
-#include "tests/app/EconomyFixture.h"
-#include "tests/app/UIShellFixture.h"
 #include "app/economy/RedPointManager.h"
 #include "app/economy/UpgradeManager.h"
 #include "app/event/RedPointEvent.h"
 #include "data/upgrade/LevelUpgradeInfo.h"
 #include "engine/Prefs.h"
+#include "tests/app/EconomyFixture.h"
+#include "tests/app/UIShellFixture.h"
 
 using engine::LogLevel;
 using Kettlemoor::RedPointEvent;

@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "tests/app/UIShellFixture.h"
 #include "data/tables/AudioData.h"
 #include "engine/audio/AudioClip.h"
 #include "framework/pool/BaseFactory.h"
-#include "level/station/Content.h"
 #include "level/customer/RoleRender.h"
+#include "level/station/Content.h"
+#include "tests/app/UIShellFixture.h"
 
 using namespace uishell;
 using engine::LogLevel;

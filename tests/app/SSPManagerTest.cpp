@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/app/BridgeFixture.h"
 #include "engine/Log.h"
+#include "tests/app/BridgeFixture.h"
 
 using engine::LogCapture;
 using engine::LogLevel;

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/app/UIShellFixture.h"
 #include "app/event/SSP_RefreshScreenSize.h"
 #include "app/ui/MatchResolution.h"
 #include "engine/SceneManager.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/EventSystem.h"
 #include "framework/event/EventManager.h"
 #include "framework/pool/BaseFactory.h"
+#include "tests/app/UIShellFixture.h"
 
 using namespace uishell;
 using engine::LogLevel;

@@ -1,72 +1,72 @@
 // The shipped content set: every table loads cleanly and every cross-table reference holds.
-#include "tests/data/ContentCheck.h"
-#include "tests/data/TestAssets.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <sstream>
 
+#include "tests/data/ContentCheck.h"
+#include "tests/data/TestAssets.h"
+
 namespace {
 
 std::string Join(const std::vector<std::string>& lines) {
-  std::ostringstream out;
-  for (const std::string& line : lines) out << "\n  " << line;
-  return out.str();
+    std::ostringstream out;
+    for (const std::string& line : lines) out << "\n  " << line;
+    return out.str();
 }
 
 bool HasAll(const std::vector<int>& present, std::initializer_list<int> wanted) {
-  return std::all_of(wanted.begin(), wanted.end(), [&](int value) {
-    return std::find(present.begin(), present.end(), value) != present.end();
-  });
+    return std::all_of(wanted.begin(), wanted.end(),
+                       [&](int value) { return std::find(present.begin(), present.end(), value) != present.end(); });
 }
 
 class ShippedContentTest : public ::testing::Test {
 protected:
-  static void SetUpTestSuite() {
-    datatest::QuietLog quiet;
-    report_ = new datatest::ContentReport(datatest::CheckContent());
-  }
-  static void TearDownTestSuite() {
-    delete report_;
-    report_ = nullptr;
-  }
-  static const datatest::ContentReport& Report() { return *report_; }
+    static void SetUpTestSuite() {
+        datatest::QuietLog quiet;
+        report_ = new datatest::ContentReport(datatest::CheckContent());
+    }
+    static void TearDownTestSuite() {
+        delete report_;
+        report_ = nullptr;
+    }
+    static const datatest::ContentReport& Report() { return *report_; }
 
 private:
-  static datatest::ContentReport* report_;
+    static datatest::ContentReport* report_;
 };
 
 datatest::ContentReport* ShippedContentTest::report_ = nullptr;
 
 TEST_F(ShippedContentTest, EveryReferenceHolds) {
-  EXPECT_TRUE(Report().problems.empty()) << Report().problems.size() << " problem(s):" << Join(Report().problems);
+    EXPECT_TRUE(Report().problems.empty()) << Report().problems.size() << " problem(s):" << Join(Report().problems);
 }
 
 TEST_F(ShippedContentTest, CoversEveryKindTheGamePlays) {
-  const datatest::ContentReport& report = Report();
-  EXPECT_GE(report.worldCount, 1);
-  EXPECT_GE(report.stageCount, 2);
-  for (int points : report.levelPointsPerStage) EXPECT_GE(points, 10);
-  EXPECT_TRUE(HasAll(report.customerKinds, {0, 1, 2}));
-  EXPECT_TRUE(HasAll(report.propKinds, {0, 1, 2, 3, 4, 5}));
-  EXPECT_TRUE(HasAll(report.failureKinds, {0, 1, 2, 3}));
-  EXPECT_TRUE(HasAll(report.modes, {0, 1}));
-  EXPECT_TRUE(HasAll(report.goals, {1, 2, 3}));
-  EXPECT_TRUE(HasAll(report.guideIds, {101, 102, 103, 104, 108, 109}));
+    const datatest::ContentReport& report = Report();
+    EXPECT_GE(report.worldCount, 1);
+    EXPECT_GE(report.stageCount, 2);
+    for (int points : report.levelPointsPerStage) EXPECT_GE(points, 10);
+    EXPECT_TRUE(HasAll(report.customerKinds, {0, 1, 2}));
+    EXPECT_TRUE(HasAll(report.propKinds, {0, 1, 2, 3, 4, 5}));
+    EXPECT_TRUE(HasAll(report.failureKinds, {0, 1, 2, 3}));
+    EXPECT_TRUE(HasAll(report.modes, {0, 1}));
+    EXPECT_TRUE(HasAll(report.goals, {1, 2, 3}));
+    EXPECT_TRUE(HasAll(report.guideIds, {101, 102, 103, 104, 108, 109}));
 }
 
 TEST(ContentCheckTest, NamesTheTableAndRowOfABrokenReference) {
-  datatest::QuietLog quiet;
-  datatest::ScopedAssetsRoot root("brokencontent");
-  const datatest::ContentReport report = datatest::CheckContent();
-  const auto has = [&](const std::string& text) {
-    return std::find(report.problems.begin(), report.problems.end(), text) != report.problems.end();
-  };
-  EXPECT_TRUE(has("FormWorld row Id 1: stage 9 is no FormStage row")) << Join(report.problems);
-  EXPECT_TRUE(has("FormDaily row Id 0: RewardIdList 99 is no FormReward row")) << Join(report.problems);
-  EXPECT_TRUE(has("Stage1/FormTimeline row LevelId 100101 node 0: food 1199 is no FormFood row")) << Join(report.problems);
-  EXPECT_TRUE(has("Settings/Common/Json/FormShop: the table does not load")) << Join(report.problems);
+    datatest::QuietLog quiet;
+    datatest::ScopedAssetsRoot root("brokencontent");
+    const datatest::ContentReport report = datatest::CheckContent();
+    const auto has = [&](const std::string& text) {
+        return std::find(report.problems.begin(), report.problems.end(), text) != report.problems.end();
+    };
+    EXPECT_TRUE(has("FormWorld row Id 1: stage 9 is no FormStage row")) << Join(report.problems);
+    EXPECT_TRUE(has("FormDaily row Id 0: RewardIdList 99 is no FormReward row")) << Join(report.problems);
+    EXPECT_TRUE(has("Stage1/FormTimeline row LevelId 100101 node 0: food 1199 is no FormFood row"))
+        << Join(report.problems);
+    EXPECT_TRUE(has("Settings/Common/Json/FormShop: the table does not load")) << Join(report.problems);
 }
 
 }  // namespace

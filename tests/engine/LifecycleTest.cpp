@@ -22,13 +22,25 @@ protected:
     void Log(const char* step) {
         if (journal) journal->push_back(gameObject()->name() + "." + step);
     }
-    void Awake() override { Log("Awake"); if (onAwake) onAwake(this); }
+    void Awake() override {
+        Log("Awake");
+        if (onAwake) onAwake(this);
+    }
     void OnEnable() override { Log("OnEnable"); }
-    void Start() override { Log("Start"); if (onStart) onStart(this); }
-    void Update() override { Log("Update"); if (onUpdate) onUpdate(this); }
+    void Start() override {
+        Log("Start");
+        if (onStart) onStart(this);
+    }
+    void Update() override {
+        Log("Update");
+        if (onUpdate) onUpdate(this);
+    }
     void LateUpdate() override { Log("LateUpdate"); }
     void OnDisable() override { Log("OnDisable"); }
-    void OnDestroy() override { Log("OnDestroy"); if (onDestroy) onDestroy(this); }
+    void OnDestroy() override {
+        Log("OnDestroy");
+        if (onDestroy) onDestroy(this);
+    }
 };
 
 class Quiet : public MonoBehaviour {};
@@ -113,7 +125,7 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtEndOfFrame) {
     engine.Tick(0.1f);
     Take();
     Destroy(go);
-    Destroy(go);  // twice is harmless
+    Destroy(go);         // twice is harmless
     EXPECT_TRUE(goRef);  // still there until the end of the frame
     EXPECT_EQ(GameObject::Find("A"), go);
     engine.Tick(0.1f);

@@ -1,9 +1,9 @@
-#include "engine/Math.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "engine/Math.h"
 
 using namespace engine;
 
@@ -108,7 +108,9 @@ TEST(MathQuaternion, EulerAnglesRoundTrip) {
         {{10, 200, 350}, {10, 200, 350}},
         {{89, 10, 20}, {89, 10, 20}},
         {{120, 0, 0}, {60, 180, 180}},
-        {{0, 0, -1e-5f}, {0, 0, 0}},  // would round up to 360 without the wrap guard  // x beyond 90 comes back as the equivalent triple
+        {{0, 0, -1e-5f},
+         {0, 0,
+          0}},  // would round up to 360 without the wrap guard  // x beyond 90 comes back as the equivalent triple
         // Gimbal lock: z is folded into y.
         {{90, 0, 0}, {90, 0, 0}},
         {{90, 30, 0}, {90, 30, 0}},
@@ -182,9 +184,8 @@ TEST(MathRect, ContainsIsHalfOpen) {
         bool inside;
     };
     const Case cases[] = {
-        {{10, 20}, true},   {{39.99f, 59.99f}, true}, {{25, 40}, true},
-        {{40, 30}, false},  {{20, 60}, false},        {{9.99f, 30}, false},
-        {{20, 19.99f}, false},
+        {{10, 20}, true},  {{39.99f, 59.99f}, true}, {{25, 40}, true},      {{40, 30}, false},
+        {{20, 60}, false}, {{9.99f, 30}, false},     {{20, 19.99f}, false},
     };
     for (const Case& c : cases) EXPECT_EQ(r.Contains(c.p), c.inside) << c.p;
 
@@ -205,9 +206,8 @@ TEST(MathRect, OverlapsNeedsSharedInterior) {
         bool overlaps;
     };
     const Case cases[] = {
-        {{5, 5, 10, 10}, true},    {{2, 2, 2, 2}, true},       {{-5, -5, 20, 20}, true},
-        {{10, 0, 5, 5}, false},    {{0, -5, 5, 5}, false},     {{10, 10, 1, 1}, false},
-        {{9.9f, 9.9f, 1, 1}, true}, {{20, 20, 1, 1}, false},
+        {{5, 5, 10, 10}, true}, {{2, 2, 2, 2}, true},    {{-5, -5, 20, 20}, true},   {{10, 0, 5, 5}, false},
+        {{0, -5, 5, 5}, false}, {{10, 10, 1, 1}, false}, {{9.9f, 9.9f, 1, 1}, true}, {{20, 20, 1, 1}, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(r.Overlaps(c.other), c.overlaps) << c.other;

@@ -1,5 +1,3 @@
-#include "engine/Prefs.h"
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -14,6 +12,7 @@
 
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
+#include "engine/Prefs.h"
 
 namespace engine {
 namespace {
@@ -23,178 +22,178 @@ namespace fs = std::filesystem;
 /// A unique folder under the system temp folder, removed with everything in it.
 class TempDir {
 public:
-  TempDir() {
-    static int counter = 0;
-    path_ = fs::temp_directory_path() /
-            ("kettlemoor-test-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const fs::path& Path() const { return path_; }
+    TempDir() {
+        static int counter = 0;
+        path_ = fs::temp_directory_path() /
+                ("kettlemoor-test-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const fs::path& Path() const { return path_; }
 
 private:
-  fs::path path_;
+    fs::path path_;
 };
 
 std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 void WriteAll(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 /// Files in dir that the store moved aside.
 std::vector<fs::path> AsideFiles(const fs::path& dir) {
-  static const std::regex name(R"(prefs\.sqlite\.corrupt-\d{8}-\d{6})");
-  std::vector<fs::path> found;
-  for (const auto& entry : fs::directory_iterator(dir))
-    if (std::regex_match(entry.path().filename().string(), name)) found.push_back(entry.path());
-  return found;
+    static const std::regex name(R"(prefs\.sqlite\.corrupt-\d{8}-\d{6})");
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (std::regex_match(entry.path().filename().string(), name)) found.push_back(entry.path());
+    return found;
 }
 
 class PrefsTest : public ::testing::Test {
 protected:
-  void SetUp() override { Log::SetEcho(false); }
-  void TearDown() override { Log::SetEcho(true); }
-  TempDir dir_;
+    void SetUp() override { Log::SetEcho(false); }
+    void TearDown() override { Log::SetEcho(true); }
+    TempDir dir_;
 };
 
 // ---------------------------------------------------------------------------------------------
 // Values in memory
 
 TEST_F(PrefsTest, SetGetHasDeleteAndTypeMismatch) {
-  auto store = PrefsStore::OpenInMemory();
-  EXPECT_FALSE(store->HasKey("name"));
-  EXPECT_EQ(store->GetString("name", "guest"), "guest");
-  EXPECT_EQ(store->GetInt("coins", 7), 7);
+    auto store = PrefsStore::OpenInMemory();
+    EXPECT_FALSE(store->HasKey("name"));
+    EXPECT_EQ(store->GetString("name", "guest"), "guest");
+    EXPECT_EQ(store->GetInt("coins", 7), 7);
 
-  store->SetString("name", "小林");
-  store->SetInt("coins", -250);
-  EXPECT_TRUE(store->HasKey("name"));
-  EXPECT_EQ(store->GetString("name"), "小林");
-  EXPECT_EQ(store->GetInt("coins"), -250);
+    store->SetString("name", "小林");
+    store->SetInt("coins", -250);
+    EXPECT_TRUE(store->HasKey("name"));
+    EXPECT_EQ(store->GetString("name"), "小林");
+    EXPECT_EQ(store->GetInt("coins"), -250);
 
-  // Reading a key as the other type gives the fallback, not a conversion.
-  EXPECT_EQ(store->GetInt("name", 3), 3);
-  EXPECT_EQ(store->GetString("coins", "none"), "none");
-  // Setting with the other type replaces the value and its type.
-  store->SetInt("name", 5);
-  EXPECT_EQ(store->GetInt("name"), 5);
-  EXPECT_EQ(store->GetString("name", "x"), "x");
+    // Reading a key as the other type gives the fallback, not a conversion.
+    EXPECT_EQ(store->GetInt("name", 3), 3);
+    EXPECT_EQ(store->GetString("coins", "none"), "none");
+    // Setting with the other type replaces the value and its type.
+    store->SetInt("name", 5);
+    EXPECT_EQ(store->GetInt("name"), 5);
+    EXPECT_EQ(store->GetString("name", "x"), "x");
 
-  store->DeleteKey("name");
-  store->DeleteKey("never-set");
-  EXPECT_FALSE(store->HasKey("name"));
-  EXPECT_TRUE(store->HasKey("coins"));
+    store->DeleteKey("name");
+    store->DeleteKey("never-set");
+    EXPECT_FALSE(store->HasKey("name"));
+    EXPECT_TRUE(store->HasKey("coins"));
 
-  store->SetString("empty", "");
-  EXPECT_TRUE(store->HasKey("empty"));
-  EXPECT_EQ(store->GetString("empty", "fallback"), "");
+    store->SetString("empty", "");
+    EXPECT_TRUE(store->HasKey("empty"));
+    EXPECT_EQ(store->GetString("empty", "fallback"), "");
 
-  store->DeleteAll();
-  EXPECT_FALSE(store->HasKey("coins"));
-  EXPECT_FALSE(store->HasKey("empty"));
+    store->DeleteAll();
+    EXPECT_FALSE(store->HasKey("coins"));
+    EXPECT_FALSE(store->HasKey("empty"));
 }
 
 TEST_F(PrefsTest, PendingWritesTrackChangesOnly) {
-  auto store = PrefsStore::OpenInMemory();
-  EXPECT_FALSE(store->HasPendingWrites());
-  store->SetInt("level", 4);
-  EXPECT_TRUE(store->HasPendingWrites());
-  store->Commit();
-  EXPECT_FALSE(store->HasPendingWrites());
-  store->SetInt("level", 4);  // same value again
-  store->DeleteKey("absent");
-  EXPECT_FALSE(store->HasPendingWrites());
-  store->DeleteAll();
-  EXPECT_TRUE(store->HasPendingWrites());
+    auto store = PrefsStore::OpenInMemory();
+    EXPECT_FALSE(store->HasPendingWrites());
+    store->SetInt("level", 4);
+    EXPECT_TRUE(store->HasPendingWrites());
+    store->Commit();
+    EXPECT_FALSE(store->HasPendingWrites());
+    store->SetInt("level", 4);  // same value again
+    store->DeleteKey("absent");
+    EXPECT_FALSE(store->HasPendingWrites());
+    store->DeleteAll();
+    EXPECT_TRUE(store->HasPendingWrites());
 }
 
 // ---------------------------------------------------------------------------------------------
 // On disk
 
 TEST_F(PrefsTest, CommittedValuesSurviveReopen) {
-  const std::string awkwardKey = "it's\"; DROP TABLE prefs; --";
-  const std::string binaryValue("a\0b", 3);
-  {
+    const std::string awkwardKey = "it's\"; DROP TABLE prefs; --";
+    const std::string binaryValue("a\0b", 3);
+    {
+        auto store = PrefsStore::Open(dir_.Path());
+        EXPECT_EQ(store->File(), dir_.Path() / "prefs.sqlite");
+        store->SetString("gone", "soon");
+        store->Commit();
+        store->SetString("name", "小林");
+        store->SetString(awkwardKey, "still a key");
+        store->SetString("bytes", binaryValue);
+        store->SetString("empty", "");
+        store->SetInt("min", INT_MIN);
+        store->SetInt("max", INT_MAX);
+        store->DeleteKey("gone");
+        store->Commit();
+    }
     auto store = PrefsStore::Open(dir_.Path());
-    EXPECT_EQ(store->File(), dir_.Path() / "prefs.sqlite");
-    store->SetString("gone", "soon");
-    store->Commit();
-    store->SetString("name", "小林");
-    store->SetString(awkwardKey, "still a key");
-    store->SetString("bytes", binaryValue);
-    store->SetString("empty", "");
-    store->SetInt("min", INT_MIN);
-    store->SetInt("max", INT_MAX);
-    store->DeleteKey("gone");
-    store->Commit();
-  }
-  auto store = PrefsStore::Open(dir_.Path());
-  EXPECT_EQ(store->GetString("name"), "小林");
-  EXPECT_EQ(store->GetString(awkwardKey), "still a key");
-  EXPECT_EQ(store->GetString("bytes"), binaryValue);
-  EXPECT_TRUE(store->HasKey("empty"));
-  EXPECT_EQ(store->GetInt("min"), INT_MIN);
-  EXPECT_EQ(store->GetInt("max"), INT_MAX);
-  EXPECT_EQ(store->GetString("max", "not a string"), "not a string");  // types survive too
-  EXPECT_FALSE(store->HasKey("gone"));
+    EXPECT_EQ(store->GetString("name"), "小林");
+    EXPECT_EQ(store->GetString(awkwardKey), "still a key");
+    EXPECT_EQ(store->GetString("bytes"), binaryValue);
+    EXPECT_TRUE(store->HasKey("empty"));
+    EXPECT_EQ(store->GetInt("min"), INT_MIN);
+    EXPECT_EQ(store->GetInt("max"), INT_MAX);
+    EXPECT_EQ(store->GetString("max", "not a string"), "not a string");  // types survive too
+    EXPECT_FALSE(store->HasKey("gone"));
 }
 
 TEST_F(PrefsTest, DestructorCommitsAndDeleteAllPersists) {
-  {
+    {
+        auto store = PrefsStore::Open(dir_.Path());
+        store->SetInt("a", 1);
+        store->SetInt("b", 2);
+    }  // no Commit: the destructor writes them
+    {
+        auto store = PrefsStore::Open(dir_.Path());
+        EXPECT_EQ(store->GetInt("a"), 1);
+        store->DeleteAll();
+        store->SetInt("c", 3);
+        store->Commit();
+    }
     auto store = PrefsStore::Open(dir_.Path());
-    store->SetInt("a", 1);
-    store->SetInt("b", 2);
-  }  // no Commit: the destructor writes them
-  {
-    auto store = PrefsStore::Open(dir_.Path());
-    EXPECT_EQ(store->GetInt("a"), 1);
-    store->DeleteAll();
-    store->SetInt("c", 3);
-    store->Commit();
-  }
-  auto store = PrefsStore::Open(dir_.Path());
-  EXPECT_FALSE(store->HasKey("a"));
-  EXPECT_FALSE(store->HasKey("b"));
-  EXPECT_EQ(store->GetInt("c"), 3);
+    EXPECT_FALSE(store->HasKey("a"));
+    EXPECT_FALSE(store->HasKey("b"));
+    EXPECT_EQ(store->GetInt("c"), 3);
 }
 
 TEST_F(PrefsTest, KilledProcessKeepsExactlyTheCommittedValues) {
-  const pid_t child = fork();
-  ASSERT_NE(child, -1);
-  if (child == 0) {
-    Log::SetEcho(false);
-    auto store = PrefsStore::Open(dir_.Path());
-    store->SetString("committed", "yes");
-    store->SetInt("coins", 100);
-    store->Commit();
-    store->SetString("uncommitted", "lost");
-    store->SetInt("coins", 999);
-    store->DeleteKey("committed");
-    raise(SIGKILL);
-    _exit(1);  // not reached
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        Log::SetEcho(false);
+        auto store = PrefsStore::Open(dir_.Path());
+        store->SetString("committed", "yes");
+        store->SetInt("coins", 100);
+        store->Commit();
+        store->SetString("uncommitted", "lost");
+        store->SetInt("coins", 999);
+        store->DeleteKey("committed");
+        raise(SIGKILL);
+        _exit(1);  // not reached
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
 
-  LogCapture capture;
-  auto store = PrefsStore::Open(dir_.Path());
-  EXPECT_EQ(capture.Count(LogLevel::Error), 0u);
-  EXPECT_EQ(store->GetString("committed"), "yes");
-  EXPECT_EQ(store->GetInt("coins"), 100);
-  EXPECT_FALSE(store->HasKey("uncommitted"));
+    LogCapture capture;
+    auto store = PrefsStore::Open(dir_.Path());
+    EXPECT_EQ(capture.Count(LogLevel::Error), 0u);
+    EXPECT_EQ(store->GetString("committed"), "yes");
+    EXPECT_EQ(store->GetInt("coins"), 100);
+    EXPECT_FALSE(store->HasKey("uncommitted"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -202,14 +201,14 @@ TEST_F(PrefsTest, KilledProcessKeepsExactlyTheCommittedValues) {
 
 /// Leaves a real store file with enough rows to span many pages, then closes it.
 void WriteRealStore(const fs::path& dir) {
-  auto store = PrefsStore::Open(dir);
-  for (int i = 0; i < 300; ++i) store->SetString("key" + std::to_string(i), std::string(200, 'v'));
-  store->Commit();
+    auto store = PrefsStore::Open(dir);
+    for (int i = 0; i < 300; ++i) store->SetString("key" + std::to_string(i), std::string(200, 'v'));
+    store->Commit();
 }
 
 struct BrokenFile {
-  const char* name;
-  void (*make)(const fs::path& dir);
+    const char* name;
+    void (*make)(const fs::path& dir);
 };
 
 const BrokenFile kBrokenFiles[] = {
@@ -219,134 +218,134 @@ const BrokenFile kBrokenFiles[] = {
      [](const fs::path& dir) { WriteAll(dir / "prefs.sqlite", std::string("SQLite format 3\0\x10", 18)); }},
     {"damaged pages",
      [](const fs::path& dir) {
-       WriteRealStore(dir);
-       std::fstream file(dir / "prefs.sqlite", std::ios::in | std::ios::out | std::ios::binary);
-       file.seekp(4096 * 3);
-       const std::string junk(4096 * 4, '\xee');
-       file.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+         WriteRealStore(dir);
+         std::fstream file(dir / "prefs.sqlite", std::ios::in | std::ios::out | std::ios::binary);
+         file.seekp(4096 * 3);
+         const std::string junk(4096 * 4, '\xee');
+         file.write(junk.data(), static_cast<std::streamsize>(junk.size()));
      }},
     {"a folder in its place", [](const fs::path& dir) { fs::create_directory(dir / "prefs.sqlite"); }},
     {"another program's database",
      [](const fs::path& dir) {
-       sqlite3* db = nullptr;
-       sqlite3_open((dir / "prefs.sqlite").c_str(), &db);
-       sqlite3_exec(db, "CREATE TABLE prefs(name TEXT); INSERT INTO prefs VALUES('x')", nullptr, nullptr, nullptr);
-       sqlite3_close(db);
+         sqlite3* db = nullptr;
+         sqlite3_open((dir / "prefs.sqlite").c_str(), &db);
+         sqlite3_exec(db, "CREATE TABLE prefs(name TEXT); INSERT INTO prefs VALUES('x')", nullptr, nullptr, nullptr);
+         sqlite3_close(db);
      }},
 };
 
 TEST_F(PrefsTest, BrokenFileIsMovedAsideAndAFreshStoreUsed) {
-  for (const BrokenFile& broken : kBrokenFiles) {
-    SCOPED_TRACE(broken.name);
-    TempDir dir;
-    broken.make(dir.Path());
-    const bool isFile = fs::is_regular_file(dir.Path() / "prefs.sqlite");
-    const std::string before = isFile ? ReadAll(dir.Path() / "prefs.sqlite") : "";
+    for (const BrokenFile& broken : kBrokenFiles) {
+        SCOPED_TRACE(broken.name);
+        TempDir dir;
+        broken.make(dir.Path());
+        const bool isFile = fs::is_regular_file(dir.Path() / "prefs.sqlite");
+        const std::string before = isFile ? ReadAll(dir.Path() / "prefs.sqlite") : "";
 
-    {
-      LogCapture capture;
-      auto store = PrefsStore::Open(dir.Path());
-      EXPECT_TRUE(capture.ContainsSubstring(LogLevel::Error, "prefs.sqlite cannot be used"));
-      EXPECT_TRUE(capture.ContainsSubstring(LogLevel::Error, "moved it aside to prefs.sqlite.corrupt-"));
-      EXPECT_EQ(store->File(), dir.Path() / "prefs.sqlite");
-      EXPECT_FALSE(store->HasKey("key1"));
-      store->SetInt("fresh", 1);
-      store->Commit();
-    }
+        {
+            LogCapture capture;
+            auto store = PrefsStore::Open(dir.Path());
+            EXPECT_TRUE(capture.ContainsSubstring(LogLevel::Error, "prefs.sqlite cannot be used"));
+            EXPECT_TRUE(capture.ContainsSubstring(LogLevel::Error, "moved it aside to prefs.sqlite.corrupt-"));
+            EXPECT_EQ(store->File(), dir.Path() / "prefs.sqlite");
+            EXPECT_FALSE(store->HasKey("key1"));
+            store->SetInt("fresh", 1);
+            store->Commit();
+        }
 
-    const auto aside = AsideFiles(dir.Path());
-    ASSERT_EQ(aside.size(), 1u);
-    if (isFile) {
-      EXPECT_TRUE(ReadAll(aside[0]) == before) << "the old file must be kept byte for byte";
+        const auto aside = AsideFiles(dir.Path());
+        ASSERT_EQ(aside.size(), 1u);
+        if (isFile) {
+            EXPECT_TRUE(ReadAll(aside[0]) == before) << "the old file must be kept byte for byte";
+        }
+        auto reopened = PrefsStore::Open(dir.Path());
+        EXPECT_EQ(reopened->GetInt("fresh"), 1);
     }
-    auto reopened = PrefsStore::Open(dir.Path());
-    EXPECT_EQ(reopened->GetInt("fresh"), 1);
-  }
 }
 
 TEST_F(PrefsTest, FailedCommitIsLoggedOnceAndRetried) {
-  auto store = PrefsStore::Open(dir_.Path());
-  store->SetInt("coins", 5);
-  // Another connection holding the write lock makes our commits fail until it lets go.
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open((dir_.Path() / "prefs.sqlite").c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    auto store = PrefsStore::Open(dir_.Path());
+    store->SetInt("coins", 5);
+    // Another connection holding the write lock makes our commits fail until it lets go.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((dir_.Path() / "prefs.sqlite").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
 
-  LogCapture capture;
-  store->Commit();
-  store->SetInt("coins", 6);
-  store->Commit();
-  EXPECT_EQ(capture.Count(LogLevel::Error), 1u);
-  EXPECT_TRUE(capture.ContainsSubstring(LogLevel::Error, "cannot save preferences"));
-  EXPECT_TRUE(store->HasPendingWrites());
+    LogCapture capture;
+    store->Commit();
+    store->SetInt("coins", 6);
+    store->Commit();
+    EXPECT_EQ(capture.Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(capture.ContainsSubstring(LogLevel::Error, "cannot save preferences"));
+    EXPECT_TRUE(store->HasPendingWrites());
 
-  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-  sqlite3_close(other);
-  store->Commit();
-  EXPECT_FALSE(store->HasPendingWrites());
-  EXPECT_TRUE(capture.Contains(LogLevel::Info, "Prefs: saving preferences works again"));
-  store.reset();
-  EXPECT_EQ(PrefsStore::Open(dir_.Path())->GetInt("coins"), 6);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    store->Commit();
+    EXPECT_FALSE(store->HasPendingWrites());
+    EXPECT_TRUE(capture.Contains(LogLevel::Info, "Prefs: saving preferences works again"));
+    store.reset();
+    EXPECT_EQ(PrefsStore::Open(dir_.Path())->GetInt("coins"), 6);
 }
 
 TEST_F(PrefsTest, SecondBreakInTheSameSecondGetsItsOwnAsideName) {
-  for (int i = 0; i < 2; ++i) {
-    WriteAll(dir_.Path() / "prefs.sqlite", "garbage " + std::to_string(i));
-    PrefsStore::Open(dir_.Path());
-  }
-  size_t asideCount = 0;
-  for (const auto& entry : fs::directory_iterator(dir_.Path()))
-    if (entry.path().filename().string().starts_with("prefs.sqlite.corrupt-")) ++asideCount;
-  EXPECT_EQ(asideCount, 2u);
+    for (int i = 0; i < 2; ++i) {
+        WriteAll(dir_.Path() / "prefs.sqlite", "garbage " + std::to_string(i));
+        PrefsStore::Open(dir_.Path());
+    }
+    size_t asideCount = 0;
+    for (const auto& entry : fs::directory_iterator(dir_.Path()))
+        if (entry.path().filename().string().starts_with("prefs.sqlite.corrupt-")) ++asideCount;
+    EXPECT_EQ(asideCount, 2u);
 }
 
 TEST_F(PrefsTest, UnusableFolderFallsBackToMemory) {
-  WriteAll(dir_.Path() / "not-a-folder", "x");
-  LogCapture capture;
-  auto store = PrefsStore::Open(dir_.Path() / "not-a-folder");
-  EXPECT_TRUE(capture.ContainsSubstring(LogLevel::Error, "kept in memory only"));
-  EXPECT_TRUE(store->File().empty());
-  store->SetString("k", "v");
-  store->Commit();
-  EXPECT_EQ(store->GetString("k"), "v");
-  EXPECT_EQ(ReadAll(dir_.Path() / "not-a-folder"), "x");
+    WriteAll(dir_.Path() / "not-a-folder", "x");
+    LogCapture capture;
+    auto store = PrefsStore::Open(dir_.Path() / "not-a-folder");
+    EXPECT_TRUE(capture.ContainsSubstring(LogLevel::Error, "kept in memory only"));
+    EXPECT_TRUE(store->File().empty());
+    store->SetString("k", "v");
+    store->Commit();
+    EXPECT_EQ(store->GetString("k"), "v");
+    EXPECT_EQ(ReadAll(dir_.Path() / "not-a-folder"), "x");
 }
 
 // ---------------------------------------------------------------------------------------------
 // Static front end
 
 TEST_F(PrefsTest, FrontEndForwardsToTheInstalledStore) {
-  Prefs::Install(nullptr);
-  Prefs::SetString("k", "v");  // no store: quietly nothing
-  EXPECT_EQ(Prefs::GetString("k", "fb"), "fb");
-  EXPECT_EQ(Prefs::GetInt("n", 9), 9);
-  EXPECT_FALSE(Prefs::HasKey("k"));
-  Prefs::DeleteKey("k");
-  Prefs::DeleteAll();
-  Prefs::Save();
+    Prefs::Install(nullptr);
+    Prefs::SetString("k", "v");  // no store: quietly nothing
+    EXPECT_EQ(Prefs::GetString("k", "fb"), "fb");
+    EXPECT_EQ(Prefs::GetInt("n", 9), 9);
+    EXPECT_FALSE(Prefs::HasKey("k"));
+    Prefs::DeleteKey("k");
+    Prefs::DeleteAll();
+    Prefs::Save();
 
-  {
+    {
+        auto store = PrefsStore::Open(dir_.Path());
+        Prefs::Install(store.get());
+        EXPECT_EQ(Prefs::Current(), store.get());
+        Prefs::SetString("k", "v");
+        Prefs::SetInt("n", 4);
+        Prefs::SetInt("gone", 1);
+        Prefs::DeleteKey("gone");
+        EXPECT_EQ(Prefs::GetString("k"), "v");
+        EXPECT_EQ(Prefs::GetInt("n"), 4);
+        EXPECT_FALSE(Prefs::HasKey("gone"));
+        Prefs::Save();
+        EXPECT_FALSE(store->HasPendingWrites());
+    }
+    EXPECT_EQ(Prefs::Current(), nullptr);  // a destroyed store uninstalls itself
+
     auto store = PrefsStore::Open(dir_.Path());
     Prefs::Install(store.get());
-    EXPECT_EQ(Prefs::Current(), store.get());
-    Prefs::SetString("k", "v");
-    Prefs::SetInt("n", 4);
-    Prefs::SetInt("gone", 1);
-    Prefs::DeleteKey("gone");
-    EXPECT_EQ(Prefs::GetString("k"), "v");
     EXPECT_EQ(Prefs::GetInt("n"), 4);
-    EXPECT_FALSE(Prefs::HasKey("gone"));
-    Prefs::Save();
-    EXPECT_FALSE(store->HasPendingWrites());
-  }
-  EXPECT_EQ(Prefs::Current(), nullptr);  // a destroyed store uninstalls itself
-
-  auto store = PrefsStore::Open(dir_.Path());
-  Prefs::Install(store.get());
-  EXPECT_EQ(Prefs::GetInt("n"), 4);
-  Prefs::DeleteAll();
-  EXPECT_FALSE(Prefs::HasKey("k"));
-  Prefs::Install(nullptr);
+    Prefs::DeleteAll();
+    EXPECT_FALSE(Prefs::HasKey("k"));
+    Prefs::Install(nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -354,63 +353,63 @@ TEST_F(PrefsTest, FrontEndForwardsToTheInstalledStore) {
 
 class DataFolderTest : public PrefsTest {
 protected:
-  /// Sets or clears (nullptr) an environment variable for the test's length.
-  void SetEnv(const char* name, const char* value) {
-    const char* old = std::getenv(name);
-    saved_.push_back({name, old != nullptr, old != nullptr ? old : ""});
-    if (value != nullptr) {
-      setenv(name, value, 1);
-    } else {
-      unsetenv(name);
+    /// Sets or clears (nullptr) an environment variable for the test's length.
+    void SetEnv(const char* name, const char* value) {
+        const char* old = std::getenv(name);
+        saved_.push_back({name, old != nullptr, old != nullptr ? old : ""});
+        if (value != nullptr) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
     }
-  }
-  void TearDown() override {
-    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-      if (it->had) {
-        setenv(it->name.c_str(), it->value.c_str(), 1);
-      } else {
-        unsetenv(it->name.c_str());
-      }
+    void TearDown() override {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            if (it->had) {
+                setenv(it->name.c_str(), it->value.c_str(), 1);
+            } else {
+                unsetenv(it->name.c_str());
+            }
+        }
+        PrefsTest::TearDown();
     }
-    PrefsTest::TearDown();
-  }
 
 private:
-  struct Saved {
-    std::string name;
-    bool had;
-    std::string value;
-  };
-  std::vector<Saved> saved_;
+    struct Saved {
+        std::string name;
+        bool had;
+        std::string value;
+    };
+    std::vector<Saved> saved_;
 };
 
 TEST_F(DataFolderTest, OverrideThenXdgThenHome) {
-  const fs::path root = dir_.Path();
-  SetEnv("XDG_DATA_HOME", (root / "xdg").c_str());
-  SetEnv("HOME", (root / "home").c_str());
+    const fs::path root = dir_.Path();
+    SetEnv("XDG_DATA_HOME", (root / "xdg").c_str());
+    SetEnv("HOME", (root / "home").c_str());
 
-  EXPECT_EQ(ResolveDataFolder((root / "given" / "deep").string()), root / "given" / "deep");
-  EXPECT_TRUE(fs::is_directory(root / "given" / "deep"));
-  EXPECT_EQ(ResolveDataFolder(""), root / "xdg" / "kettlemoor");
-  EXPECT_TRUE(fs::is_directory(root / "xdg" / "kettlemoor"));
+    EXPECT_EQ(ResolveDataFolder((root / "given" / "deep").string()), root / "given" / "deep");
+    EXPECT_TRUE(fs::is_directory(root / "given" / "deep"));
+    EXPECT_EQ(ResolveDataFolder(""), root / "xdg" / "kettlemoor");
+    EXPECT_TRUE(fs::is_directory(root / "xdg" / "kettlemoor"));
 
-  SetEnv("XDG_DATA_HOME", nullptr);
-  EXPECT_EQ(ResolveDataFolder(""), root / "home" / ".local" / "share" / "kettlemoor");
-  SetEnv("XDG_DATA_HOME", "relative/ignored");
-  EXPECT_EQ(ResolveDataFolder(""), root / "home" / ".local" / "share" / "kettlemoor");
-  EXPECT_TRUE(fs::is_directory(root / "home" / ".local" / "share" / "kettlemoor"));
+    SetEnv("XDG_DATA_HOME", nullptr);
+    EXPECT_EQ(ResolveDataFolder(""), root / "home" / ".local" / "share" / "kettlemoor");
+    SetEnv("XDG_DATA_HOME", "relative/ignored");
+    EXPECT_EQ(ResolveDataFolder(""), root / "home" / ".local" / "share" / "kettlemoor");
+    EXPECT_TRUE(fs::is_directory(root / "home" / ".local" / "share" / "kettlemoor"));
 }
 
 TEST_F(DataFolderTest, UncreatableFolderIsEmptyWithAnError) {
-  WriteAll(dir_.Path() / "file", "x");
-  LogCapture capture;
-  EXPECT_TRUE(ResolveDataFolder((dir_.Path() / "file" / "sub").string()).empty());
-  EXPECT_TRUE(capture.ContainsSubstring(LogLevel::Error, "cannot create"));
+    WriteAll(dir_.Path() / "file", "x");
+    LogCapture capture;
+    EXPECT_TRUE(ResolveDataFolder((dir_.Path() / "file" / "sub").string()).empty());
+    EXPECT_TRUE(capture.ContainsSubstring(LogLevel::Error, "cannot create"));
 
-  SetEnv("XDG_DATA_HOME", nullptr);
-  SetEnv("HOME", nullptr);
-  EXPECT_TRUE(ResolveDataFolder("").empty());
-  EXPECT_EQ(capture.Count(LogLevel::Error), 2u);
+    SetEnv("XDG_DATA_HOME", nullptr);
+    SetEnv("HOME", nullptr);
+    EXPECT_TRUE(ResolveDataFolder("").empty());
+    EXPECT_EQ(capture.Count(LogLevel::Error), 2u);
 }
 
 }  // namespace

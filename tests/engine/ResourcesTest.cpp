@@ -1,11 +1,10 @@
 // Loading packaged resources by game path: refusal of paths that leave the root, text, the typed
 // loader registry, the cache and the unloading of unused assets.
-#include "engine/Resources.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 
 using namespace engine;
 
@@ -41,12 +40,13 @@ TEST_P(ResourcesRefusalTest, PathThatCouldLeaveTheRootIsRefusedWithAnError) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, ResourcesRefusalTest,
-    ::testing::Values(RefusedCase{"../x", "it contains \"..\""}, RefusedCase{"/etc/passwd", "it is absolute"},
-                      RefusedCase{"a\\b", "it contains a backslash"}, RefusedCase{"", "it is empty"},
-                      RefusedCase{"Settings/../../x", "it contains \"..\""},
-                      RefusedCase{"Text/..", "it contains \"..\""}));
+INSTANTIATE_TEST_SUITE_P(Paths, ResourcesRefusalTest,
+                         ::testing::Values(RefusedCase{"../x", "it contains \"..\""},
+                                           RefusedCase{"/etc/passwd", "it is absolute"},
+                                           RefusedCase{"a\\b", "it contains a backslash"},
+                                           RefusedCase{"", "it is empty"},
+                                           RefusedCase{"Settings/../../x", "it contains \"..\""},
+                                           RefusedCase{"Text/..", "it contains \"..\""}));
 
 TEST_F(ResourcesTest, TextPrefersJsonThenTxtAndMissingIsQuietlyNothing) {
     LogCapture log;

@@ -44,8 +44,14 @@ TEST_F(RoutineTest, WaitsResumeAtTheirSteps) {
 TEST_F(RoutineTest, ScaledAndRealtimeWaitsDiffer) {
     Host* h = MakeHost();
     int scaled = -1, real = -1;
-    h->StartCoroutine([](int& out) -> Routine { co_await WaitForSeconds(0.5f); out = Time::frameCount(); }(scaled));
-    h->StartCoroutine([](int& out) -> Routine { co_await WaitForSecondsRealtime(0.5f); out = Time::frameCount(); }(real));
+    h->StartCoroutine([](int& out) -> Routine {
+        co_await WaitForSeconds(0.5f);
+        out = Time::frameCount();
+    }(scaled));
+    h->StartCoroutine([](int& out) -> Routine {
+        co_await WaitForSecondsRealtime(0.5f);
+        out = Time::frameCount();
+    }(real));
     Time::SetTimeScale(0.5f);
     for (int i = 0; i < 12; ++i) engine.Tick(0.1f);
     EXPECT_EQ(real, 5);
@@ -130,7 +136,8 @@ TEST_F(RoutineTest, InactiveHostRefusesWithError) {
     int count = 0;
     EXPECT_FALSE(h->StartCoroutine(Forever(count)));
     EXPECT_EQ(count, 0);
-    EXPECT_TRUE(capture.Contains(LogLevel::Error, "Coroutine couldn't be started because the game object 'Off' is inactive!"));
+    EXPECT_TRUE(
+        capture.Contains(LogLevel::Error, "Coroutine couldn't be started because the game object 'Off' is inactive!"));
 }
 
 Routine Inner(std::vector<std::string>& log) {

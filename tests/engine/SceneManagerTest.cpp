@@ -1,12 +1,11 @@
 // Scene loading by name: the asynchronous load with its activation gate, replacement of the old
 // scene (destruction steps run, persistent objects survive), additive loads and unloading, errors.
-#include "engine/SceneManager.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/SceneManager.h"
 #include "engine/TypeRegistry.h"
 
 using namespace engine;
@@ -99,8 +98,8 @@ TEST_F(SceneManagerTest, AsyncLoadWaitsAtNinetyPercentAndActivatesOnALaterFrame)
     EXPECT_EQ(root->scene(), SceneManager::GetActiveScene());
     EXPECT_EQ(root->GetComponent<SceneTracker>()->partnerAtAwake, "Child");
     // The old scene went first; then the whole new scene woke, in hierarchy order.
-    EXPECT_EQ(SceneEvents(), (std::vector<std::string>{"Old:OnDestroy", "AlphaRoot:Awake", "Child:Awake",
-                                                       "AlphaSecond:Awake"}));
+    EXPECT_EQ(SceneEvents(),
+              (std::vector<std::string>{"Old:OnDestroy", "AlphaRoot:Awake", "Child:Awake", "AlphaSecond:Awake"}));
     SceneEvents().clear();
     engine.Tick(kStep);
     EXPECT_EQ(SceneEvents(), (std::vector<std::string>{"AlphaRoot:Start", "Child:Start", "AlphaSecond:Start"}));
@@ -156,14 +155,14 @@ TEST_F(SceneManagerTest, DirectAndAdditiveLoadsAndUnloading) {
     EXPECT_EQ(SceneManager::sceneCount(), 1);
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Beta");
     EXPECT_EQ(GameObject::Find("AlphaRoot"), nullptr);
-    EXPECT_EQ(SceneEvents(), (std::vector<std::string>{"AlphaRoot:OnDestroy", "Child:OnDestroy",
-                                                       "AlphaSecond:OnDestroy"}));
+    EXPECT_EQ(SceneEvents(),
+              (std::vector<std::string>{"AlphaRoot:OnDestroy", "Child:OnDestroy", "AlphaSecond:OnDestroy"}));
 
     LogCapture log;
     auto last = SceneManager::UnloadSceneAsync("Beta");
     EXPECT_TRUE(last->isDone() && last->failed());
-    EXPECT_TRUE(log.Contains(LogLevel::Error,
-                             "SceneManager: cannot unload the scene \"Beta\": it is the only loaded scene"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "SceneManager: cannot unload the scene \"Beta\": it is the only loaded scene"));
     auto absent = SceneManager::UnloadSceneAsync("Alpha");
     EXPECT_TRUE(absent->failed());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "SceneManager: cannot unload the scene \"Alpha\": it is not loaded"));

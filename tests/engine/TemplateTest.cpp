@@ -1,12 +1,11 @@
 // Templates: loading with internal references, life-cycle order, error reporting, copying live
 // objects with remapped references, placement under a parent, and the save/load round trip.
-#include "engine/Template.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Template.h"
 
 using namespace engine;
 
@@ -132,16 +131,17 @@ TEST_F(TemplateTest, LoadsTreeWithReferencesResolvedBeforeAwakeInHierarchyOrder)
 
     Events().clear();
     engine.Tick(1.0f / 60);
-    EXPECT_EQ(Events(), (std::vector<std::string>{"Root(Clone):Start", "Child:Start", "Grandchild:Start",
-                                                  "Sleeper:Start"}));
+    EXPECT_EQ(Events(),
+              (std::vector<std::string>{"Root(Clone):Start", "Child:Start", "Grandchild:Start", "Sleeper:Start"}));
 }
 
 TEST_F(TemplateTest, ReportsUnknownTypeUnknownFieldBadValueAndDanglingPath) {
     LogCapture log;
     auto tmpl = Template::Load("Templates/Errors");
     ASSERT_NE(tmpl, nullptr);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Template \"Templates/Errors\": unknown component type \"NoSuchType\" "
-                                              "on the root; the component is skipped"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "Template \"Templates/Errors\": unknown component type \"NoSuchType\" "
+                             "on the root; the component is skipped"));
     EXPECT_TRUE(log.Contains(LogLevel::Warning,
                              "Template \"Templates/Errors\": component type \"TemplateProbe\" has no field \"speedd\"; "
                              "it is ignored"));
@@ -150,10 +150,11 @@ TEST_F(TemplateTest, ReportsUnknownTypeUnknownFieldBadValueAndDanglingPath) {
     log.Clear();
     GameObject* root = Instantiate(tmpl);
     ASSERT_NE(root, nullptr);
-    EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error,
-                                      "Template \"Templates/Errors\": field \"TemplateProbe.speed\" could not be read: "));
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Template \"Templates/Errors\": reference \"Missing/Path\" of "
-                                                "\"TemplateProbe.target\" names no object; it stays empty"));
+    EXPECT_TRUE(log.ContainsSubstring(
+        LogLevel::Error, "Template \"Templates/Errors\": field \"TemplateProbe.speed\" could not be read: "));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "Template \"Templates/Errors\": reference \"Missing/Path\" of "
+                             "\"TemplateProbe.target\" names no object; it stays empty"));
     EXPECT_EQ(log.Lines().size(), 2u);
     // The rest of the object is built: the good field read, the bad ones at their defaults.
     auto* probe = root->GetComponent<TemplateProbe>();
@@ -178,12 +179,13 @@ TEST_F(TemplateTest, MalformedOrMisshapenTextIsAnErrorAndNoTemplate) {
 
     // A bad child or component entry is skipped; its siblings are built.
     log.Clear();
-    auto tmpl = Template::Parse(R"({"name": "R", "components": [7, {"speed": 2}], "children": [3, {"name": "Ok"}]})",
-                                "Inline");
+    auto tmpl =
+        Template::Parse(R"({"name": "R", "components": [7, {"speed": 2}], "children": [3, {"name": "Ok"}]})", "Inline");
     ASSERT_NE(tmpl, nullptr);
     EXPECT_EQ(tmpl->objectCount(), 2u);
     EXPECT_EQ(log.Count(LogLevel::Error), 3u);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Template \"Inline\": a child of \"\" is not a JSON object; it is skipped"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "Template \"Inline\": a child of \"\" is not a JSON object; it is skipped"));
 }
 
 TEST_F(TemplateTest, TransformSubclassReplacesTheTransformAndKeepsItsValues) {

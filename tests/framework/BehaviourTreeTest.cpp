@@ -87,8 +87,8 @@ TEST(BehaviourTree, ConditionRunsTheChosenBranchInTheSameTick) {
         Results expected;
     };
     const Case cases[] = {
-        {"true branch at once", {S::Success}, true, true, {S::Failure}},   // true node answers Failure
-        {"false branch at once", {S::Failure}, true, true, {S::Break}},    // false node answers Break
+        {"true branch at once", {S::Success}, true, true, {S::Failure}},  // true node answers Failure
+        {"false branch at once", {S::Failure}, true, true, {S::Break}},   // false node answers Break
         {"no false node", {S::Failure}, true, false, {S::Success}},
         {"judge running", {S::Running, S::Success}, true, true, {S::Running, S::Failure}},
         {"judge breaks", {S::Break}, true, true, {S::Break}},

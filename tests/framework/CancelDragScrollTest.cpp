@@ -4,13 +4,13 @@
 
 #include <vector>
 
-#include "tests/framework/ListViewTestUtil.h"
 #include "engine/Log.h"
 #include "engine/TypeRegistry.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "framework/listview/CancelDragScrollRect.h"
 #include "framework/listview/CancelDragUnlimitedGridController.h"
+#include "tests/framework/ListViewTestUtil.h"
 
 using namespace listviewtest;
 using namespace EFramework;

@@ -7,10 +7,10 @@
 #include <set>
 #include <vector>
 
-#include "tests/framework/ListViewTestUtil.h"
 #include "engine/Log.h"
 #include "engine/TypeRegistry.h"
 #include "framework/listview/InfiniteGridController.h"
+#include "tests/framework/ListViewTestUtil.h"
 
 using namespace listviewtest;
 using namespace EFramework;

@@ -22,8 +22,20 @@ TEST(ListExtension, QueueAndStackOperationsOnOneList) {
         {"Pop", [](List& l) { return ListExtension::Pop(l); }, "c", {"a", "b"}},
         {"QueuePeek", [](List& l) { return ListExtension::QueuePeek(l); }, "a", {"a", "b", "c"}},
         {"StackPeek", [](List& l) { return ListExtension::StackPeek(l); }, "c", {"a", "b", "c"}},
-        {"Enqueue", [](List& l) { ListExtension::Enqueue(l, "d"); return std::string(); }, "", {"a", "b", "c", "d"}},
-        {"Push", [](List& l) { ListExtension::Push(l, "d"); return std::string(); }, "", {"a", "b", "c", "d"}},
+        {"Enqueue",
+         [](List& l) {
+             ListExtension::Enqueue(l, "d");
+             return std::string();
+         },
+         "",
+         {"a", "b", "c", "d"}},
+        {"Push",
+         [](List& l) {
+             ListExtension::Push(l, "d");
+             return std::string();
+         },
+         "",
+         {"a", "b", "c", "d"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

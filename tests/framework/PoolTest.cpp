@@ -29,8 +29,9 @@ class PoolTest : public ::testing::Test {
 protected:
     void SetUp() override {
         oldRoot = Resources::Root();
-        root = fs::temp_directory_path() / ("km-pool-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root = fs::temp_directory_path() /
+               ("km-pool-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         WriteTemplate("Prefabs/Stage/Cup");
         WriteTemplate("Prefabs/World/World1/Bg");
@@ -45,8 +46,9 @@ protected:
         fs::path file = root / (path + ".json");
         fs::create_directories(file.parent_path());
         std::string name = fs::path(path).filename().string();
-        std::ofstream(file) << R"({"name": ")" << name
-                            << R"(", "components": [{"type": "Transform", "localPosition": {"x": 1, "y": 2, "z": 3}}]})";
+        std::ofstream(file)
+            << R"({"name": ")" << name
+            << R"(", "components": [{"type": "Transform", "localPosition": {"x": 1, "y": 2, "z": 3}}]})";
     }
     std::vector<std::string> Errors() const {
         std::vector<std::string> out;
@@ -214,7 +216,8 @@ TEST_F(PoolTest, ManagerChecksEveryRequest) {
         {"empty name", [&] { EXPECT_EQ(manager.GetObj(FactoryType::Map, ""), nullptr); }, "当前对象名称为空！！！"},
         {"empty name on clear", [&] { manager.ClearPool(FactoryType::Map, ""); }, "当前对象名称为空！！！"},
         {"zero warm-up", [&] { manager.PrepareObj(FactoryType::Content, "Cup", 0); }, "预生成的数量小于等于 0：0"},
-        {"negative warm-up", [&] { manager.PrepareObj(FactoryType::Content, "Cup", -2); }, "预生成的数量小于等于 0：-2"},
+        {"negative warm-up", [&] { manager.PrepareObj(FactoryType::Content, "Cup", -2); },
+         "预生成的数量小于等于 0：-2"},
         {"return nothing", [&] { manager.RecoverObj(FactoryType::Content, "Cup", nullptr); }, "要回收的对象为空！！！"},
         {"return a dying object",
          [&] {

@@ -1,6 +1,5 @@
 // The three file forms of the serialisation tool: round trips, exact texts, refusals and safe writes.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -146,7 +145,8 @@ TEST_F(SerializeToolTest, RefusalsAreLoggedAndLeaveOldFilesAlone) {
     EXPECT_FALSE(SerializeTool::BinarySerialize((dir / "taken").string(), full));
     EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "此类无法转换成二进制：Dish , "));
     size_t entries = 0;
-    for (auto& e : fs::directory_iterator(dir)) entries += e.path().filename().string().find(".tmp-") != std::string::npos;
+    for (auto& e : fs::directory_iterator(dir))
+        entries += e.path().filename().string().find(".tmp-") != std::string::npos;
     EXPECT_EQ(entries, 0u);
 
     std::string error;

@@ -1,8 +1,7 @@
 // The sheet cache: one load per sheet, first picture of a name wins.
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -39,7 +38,8 @@ protected:
     void Sidecar(const char* first, const char* second) {
         std::ofstream(root / "Sheets/Icons.json")
             << R"({"sprites": [{"name": ")" << first << R"(", "rect": {"x": 0, "y": 0, "width": 32, "height": 32}},
-                               {"name": ")" << second << R"(", "rect": {"x": 32, "y": 0, "width": 32, "height": 32}}]})";
+                               {"name": ")"
+            << second << R"(", "rect": {"x": 32, "y": 0, "width": 32, "height": 32}}]})";
     }
 
     Engine engine;

@@ -69,8 +69,10 @@ TEST_F(TimerTest, TimeTaskRepeatCounts) {
             t.Update();
         }
         EXPECT_EQ(callbacks, c.expectedRuns);
-        if (c.over) EXPECT_EQ(overAt, std::vector<int>{c.expectedRuns}) << "over right after the last run";
-        else EXPECT_TRUE(overAt.empty());
+        if (c.over)
+            EXPECT_EQ(overAt, std::vector<int>{c.expectedRuns}) << "over right after the last run";
+        else
+            EXPECT_TRUE(overAt.empty());
     }
 }
 
@@ -90,11 +92,13 @@ TEST_F(TimerTest, OverdueTaskCatchesUpOneRunPerTickWithoutDrift) {
 }
 
 TEST_F(TimerTest, TasksAddedByCallbacksWaitForTheNextCheck) {
-    timer.AddTimeTask([&] {
-        runs.push_back("outer");
-        timer.AddTimeTask(Note("inner-time"), 0);
-        timer.AddFrameTask(Note("inner-frame"), 0);
-    }, 0);
+    timer.AddTimeTask(
+        [&] {
+            runs.push_back("outer");
+            timer.AddTimeTask(Note("inner-time"), 0);
+            timer.AddFrameTask(Note("inner-frame"), 0);
+        },
+        0);
     Step(0.1f);
     EXPECT_EQ(Take(), (Runs{"outer", "inner-frame"})) << "a frame task joins later in the same tick";
     Step(0.1f);
@@ -139,8 +143,10 @@ TEST_F(TimerTest, ContinueShiftsDueTimesButStartDoesNot) {
         engine.Tick(5.0f);
         t.Update();
         EXPECT_EQ(callbacks, 0);
-        if (useContinue) t.Continue();
-        else t.Start();
+        if (useContinue)
+            t.Continue();
+        else
+            t.Start();
         EXPECT_FALSE(t.IsPaused());
         std::vector<int> at;
         for (int i = 0; i < 10; ++i) {
@@ -149,19 +155,23 @@ TEST_F(TimerTest, ContinueShiftsDueTimesButStartDoesNot) {
             t.Update();
             if (callbacks != before) at.push_back(static_cast<int>(Time::timeAsDouble() * 1000 - startMs));
         }
-        if (useContinue) EXPECT_EQ(at, (std::vector<int>{7000, 9000}));
-        else EXPECT_EQ(at, (std::vector<int>{5500, 6000, 6500, 8000, 10000}));
+        if (useContinue)
+            EXPECT_EQ(at, (std::vector<int>{7000, 9000}));
+        else
+            EXPECT_EQ(at, (std::vector<int>{5500, 6000, 6500, 8000, 10000}));
     }
 }
 
 TEST_F(TimerTest, CallbackDeletingItsOwnTaskEndsItAndFreesTheIdAtOnce) {
     int id = 0;
     bool freedInside = false;
-    id = timer.AddTimeTask([&] {
-        runs.push_back("run");
-        EXPECT_TRUE(timer.DeleteTimeTask(id));
-        freedInside = !timer.IsIdReserved(id);
-    }, 100, ETimeUnit::MILLISECOND, 0, Note("over"));
+    id = timer.AddTimeTask(
+        [&] {
+            runs.push_back("run");
+            EXPECT_TRUE(timer.DeleteTimeTask(id));
+            freedInside = !timer.IsIdReserved(id);
+        },
+        100, ETimeUnit::MILLISECOND, 0, Note("over"));
     for (int i = 0; i < 5; ++i) Step(0.1f);
     EXPECT_EQ(Take(), (Runs{"run"}));
     EXPECT_TRUE(freedInside);
@@ -229,12 +239,9 @@ TEST_F(TimerClockTest, CountDownTexts) {
         const char* minuteText;
     };
     const Case cases[] = {
-        {2h + 5s, "02:00:05", "120:05"},
-        {days{1} + 2h + 3min + 4s, "26:03:04", "1563:04"},
-        {100h, "100:00:00", "6000:00"},
-        {1h + 2min + 3s, "01:02:03", "62:03"},
-        {-65s, "00:-01:-05", "-01:-05"},
-        {0s, "00:00:00", "00:00"},
+        {2h + 5s, "02:00:05", "120:05"}, {days{1} + 2h + 3min + 4s, "26:03:04", "1563:04"},
+        {100h, "100:00:00", "6000:00"},  {1h + 2min + 3s, "01:02:03", "62:03"},
+        {-65s, "00:-01:-05", "-01:-05"}, {0s, "00:00:00", "00:00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clockText);

@@ -6,10 +6,10 @@
 #include <set>
 #include <vector>
 
-#include "tests/framework/ListViewTestUtil.h"
 #include "engine/Log.h"
 #include "engine/TypeRegistry.h"
 #include "framework/listview/UnlimitedGridController.h"
+#include "tests/framework/ListViewTestUtil.h"
 
 using namespace listviewtest;
 using namespace EFramework;

@@ -1,9 +1,8 @@
 // The window base: life-cycle counts as a root drives them, listener bookkeeping, the default
 // animations, sprite changes and parameter access.
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>

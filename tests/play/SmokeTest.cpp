@@ -78,7 +78,8 @@ TEST(Smoke, ScreenshotOfStartScene) {
 
 TEST(Smoke, MissingAssetsFolderIsAnErrorNotACrash) {
     auto dir = TempDir("noassets");
-    GameRun run = RunGame("--headless --frames 1 --assets " + (dir / "nowhere").string() + " --data-dir " + dir.string());
+    GameRun run =
+        RunGame("--headless --frames 1 --assets " + (dir / "nowhere").string() + " --data-dir " + dir.string());
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("start scene could not be loaded"), std::string::npos) << run.output;
     std::filesystem::remove_all(dir);

@@ -12,7 +12,6 @@
 #include <sstream>
 #include <string>
 
-#include "tests/app/GameShellFixture.h"
 #include "app/localization/LocalizationSystem.h"
 #include "app/window/UILogin.h"
 #include "data/registry/CommonFormManager.h"
@@ -24,6 +23,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "level/LevelManager.h"
 #include "meta/map/WorldMapManager.h"
+#include "tests/app/GameShellFixture.h"
 #include "tutorial/GuideManager.h"
 
 using gameshell::GameShellFixture;

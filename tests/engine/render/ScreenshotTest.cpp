@@ -7,13 +7,13 @@
 
 #include <cstdlib>
 
-#include "tests/engine/render/RenderTestSupport.h"
 #include "engine/Engine.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/twod/Camera.h"
 #include "engine/twod/Renderer.h"
+#include "tests/engine/render/RenderTestSupport.h"
 
 using namespace engine;
 

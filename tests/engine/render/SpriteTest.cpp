@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "tests/engine/render/RenderTestSupport.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
@@ -10,6 +9,7 @@
 #include "engine/twod/Camera.h"
 #include "engine/twod/Collider2D.h"
 #include "engine/twod/Renderer.h"
+#include "tests/engine/render/RenderTestSupport.h"
 
 using namespace engine;
 

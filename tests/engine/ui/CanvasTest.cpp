@@ -1,9 +1,9 @@
 // Canvas sizing and placement, canvas groups, clipping, images and mesh effects.
 
-#include "tests/engine/ui/UiTestUtil.h"
 #include "engine/twod/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Mask.h"
+#include "tests/engine/ui/UiTestUtil.h"
 
 using namespace uitest;
 

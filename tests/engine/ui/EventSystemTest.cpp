@@ -1,7 +1,7 @@
 // Raycast order and blocking, click versus drag, enter/exit and the button's hooks.
 
-#include "tests/engine/ui/UiTestUtil.h"
 #include "engine/ui/Mask.h"
+#include "tests/engine/ui/UiTestUtil.h"
 
 using namespace uitest;
 

@@ -2,11 +2,11 @@
 // its local rect is (-100, -150, 200, 300): a child `top` units below the container's top edge has
 // its top at y = 150 - top.
 
-#include "tests/engine/ui/UiTestUtil.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
+#include "tests/engine/ui/UiTestUtil.h"
 
 using namespace uitest;
 

@@ -3,9 +3,9 @@
 // screen (screen y 300..500); the content is 200 x 600, anchored and pivoted at its top centre, so
 // anchored y 0 has its top at the view's top and 400 scrolls it to its bottom.
 
-#include "tests/engine/ui/UiTestUtil.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
+#include "tests/engine/ui/UiTestUtil.h"
 
 using namespace uitest;
 

@@ -1,8 +1,8 @@
 // Font metrics from the real font file, and text lines.
 
-#include "tests/engine/ui/UiTestUtil.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
+#include "tests/engine/ui/UiTestUtil.h"
 
 using namespace uitest;
 

@@ -1,13 +1,13 @@
 // A window described purely as data: every UI component loads its fields from a template, references
 // between its objects resolve, and the loaded window works (layout, click, scroll view).
 
-#include "tests/engine/ui/UiTestUtil.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "tests/engine/ui/UiTestUtil.h"
 
 using namespace uitest;
 

@@ -1,7 +1,6 @@
 // Toggles and groups, sliders, dropdowns, input fields, screen-to-rectangle conversions and pointers
 // read from engine Input.
 
-#include "tests/engine/ui/UiTestUtil.h"
 #include "engine/input/Input.h"
 #include "engine/twod/Camera.h"
 #include "engine/ui/Dropdown.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "tests/engine/ui/UiTestUtil.h"
 
 using namespace uitest;
 
