@@ -23,6 +23,8 @@ namespace Kettlemoor {
 class UIBuyEnergy : public DialogWindow<UIBuyEnergyAnimeShowEvent, UIBuyEnergyAnimeHideEvent>,
                     public IEventHandler<SSP_RewardAdSuccessEvent> {
 public:
+    /// The view component its template must carry.
+    using ViewType = UIBuyEnergyPanel;
     UIBuyEnergy() = default;
     ~UIBuyEnergy() override;
 

@@ -24,6 +24,8 @@ namespace Kettlemoor {
 class UIPropPurchase : public DialogWindow<UIPropPurchaseAnimeShowEvent, UIPropPurchaseAnimeHideEvent>,
                        public IEventHandler<SSP_RewardAdSuccessEvent> {
 public:
+    /// The view component its template must carry.
+    using ViewType = UIPropPurchasePanel;
     UIPropPurchase() = default;
     ~UIPropPurchase() override;
 
