@@ -45,7 +45,8 @@ TEST(DeepAppJson, LocalisationAndBuildConfigurationTake512LevelsAndRefuse513) {
         } else {
             const std::string refusal = "nested deeper than 512 levels at byte 534";
             EXPECT_TRUE(log.Contains(LogLevel::Error, "Localisation asset " + tag + "L is malformed: " + refusal));
-            EXPECT_TRUE(log.Contains(LogLevel::Error, "Build configuration " + tag + "B is malformed: BuildConfig: " + refusal));
+            EXPECT_TRUE(log.Contains(LogLevel::Error,
+                                     "Build configuration " + tag + "B is malformed: BuildConfig: " + refusal));
         }
     }
     engine::Resources::SetRoot(KETTLEMOOR_ASSETS_DIR);

@@ -65,7 +65,7 @@ TEST_F(DeepDataTest, TablesAndSaveTextsTake512LevelsAndRefuse513) {
     struct Reader {
         const char* name;
         std::function<bool(int depth, const std::string& tag)> read;  // true: the value was read
-        std::string refusal;                                           // % is the tag
+        std::string refusal;                                          // % is the tag
         std::function<void(const std::string& tag, int depth)> alsoOnRefusal;
     };
     const std::string coins = R"({"Coin":12,"Deep":)";
@@ -76,13 +76,15 @@ TEST_F(DeepDataTest, TablesAndSaveTextsTake512LevelsAndRefuse513) {
              Write(tag, R"({"DataList":[],"Deep":)" + Arrays(depth - 1) + "}");
              return Utils::LoadFormData<FormWorld>(tag) != nullptr;
          },
-         "Malformed configuration text %: " + kRefusal, {}},
+         "Malformed configuration text %: " + kRefusal,
+         {}},
         {"global configuration",
          [this](int depth, const std::string& tag) {
              Write(tag, R"({"Deep":)" + Arrays(depth - 1) + "}");
              return Utils::LoadGlobalConfig(tag) != nullptr;
          },
-         "Malformed configuration text %: " + kRefusal, {}},
+         "Malformed configuration text %: " + kRefusal,
+         {}},
         {"save record",
          [&](int depth, const std::string&) {
              Prefs::SetString(CurrencyLocalData::Key, coins + Arrays(depth - 1) + "}");

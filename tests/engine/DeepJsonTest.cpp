@@ -23,7 +23,9 @@ using namespace engine;
 namespace {
 
 /// Arrays nested `depth` deep.
-std::string Arrays(int depth) { return std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']'); }
+std::string Arrays(int depth) {
+    return std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']');
+}
 
 /// An object holding arrays under an unknown member: `depth` deep in all.
 std::string ObjectOfDepth(int depth) { return R"({"Deep":)" + Arrays(depth - 1) + "}"; }
