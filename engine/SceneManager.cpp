@@ -33,7 +33,8 @@ std::shared_ptr<SceneAsset> ParseScene(const std::string& text, const std::strin
     Json::ParseFailure failure;
     if (!Json::ParseText(text, j, failure)) {
         Log::Error("Scene " + Quoted(path) + ": " +
-                   (failure.tooDeep ? failure.message : "malformed JSON at byte " + std::to_string(failure.byte)));
+                   (failure.tooDeep || failure.byte == 0 ? failure.message
+                                                         : "malformed JSON at byte " + std::to_string(failure.byte)));
         return nullptr;
     }
     if (!j.is_object()) {

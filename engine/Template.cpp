@@ -203,7 +203,8 @@ std::shared_ptr<Template> Template::Parse(std::string_view jsonText, std::string
     Json::ParseFailure failure;
     if (!Json::ParseText(jsonText, tree, failure)) {
         Log::Error("Template " + Quoted(source) + ": " +
-                   (failure.tooDeep ? failure.message : "malformed JSON at byte " + std::to_string(failure.byte)));
+                   (failure.tooDeep || failure.byte == 0 ? failure.message
+                                                         : "malformed JSON at byte " + std::to_string(failure.byte)));
         return nullptr;
     }
     return Compile(tree, std::move(source));
