@@ -41,7 +41,8 @@ class Template {
 public:
     /// Parses a template text; null with an error line naming `source` when it is not one.
     static std::shared_ptr<Template> Parse(std::string_view jsonText, std::string source);
-    /// Compiles an already parsed tree (a scene file holds several).
+    /// Compiles an already parsed tree (a scene file holds several); null with an error line when it
+    /// nests deeper than Json::MaxDepth, as a text would be refused.
     static std::shared_ptr<Template> FromJson(const nlohmann::json& tree, std::string source);
     /// Through the Resources cache: "UI/Panel/UILoginPanel" is assets/UI/Panel/UILoginPanel.json.
     /// Null when missing (quietly) or broken (with the errors above).
