@@ -1,5 +1,7 @@
 #include "engine/Json.h"
 
+#include <cstring>
+
 namespace engine::Json::Detail {
 namespace {
 
@@ -109,19 +111,10 @@ void AppendValue(const Ordered& value, std::string& out) {
 }  // namespace
 
 bool Parse(std::string_view text, nlohmann::ordered_json& out, std::string& error) {
-    try {
-        out = Ordered::parse(text.begin(), text.end(), nullptr, true, /*ignore_comments=*/true);
-        return true;
-    } catch (const nlohmann::json::exception& e) {
-        // Drop the library's "[json.exception.parse_error.101] " tag; the rest reads well.
-        std::string_view message = e.what();
-        if (!message.empty() && message.front() == '[') {
-            const std::size_t close = message.find("] ");
-            if (close != std::string_view::npos) message.remove_prefix(close + 2);
-        }
-        error = "malformed JSON: " + std::string(message);
-        return false;
-    }
+    ParseFailure failure;
+    if (ParseText(text, out, failure, Comments::Allowed)) return true;
+    error = std::move(failure.message);
+    return false;
 }
 
 std::string Dump(const nlohmann::ordered_json& value) {
@@ -167,3 +160,167 @@ const char* KindName(nlohmann::json::value_t type) {
 }
 
 }  // namespace engine::Json::Detail
+
+namespace engine::Json {
+namespace {
+
+/// The library's own tree builder with a count of open arrays and objects: the parse stops at the
+/// first one past MaxDepth, at no cost to a text within it.
+template <class J>
+class DepthLimitedBuilder {
+public:
+    explicit DepthLimitedBuilder(J& out) : builder_(out, /*allow_exceptions=*/true) {}
+
+    bool null() { return builder_.null(); }
+    bool boolean(bool value) { return builder_.boolean(value); }
+    bool number_integer(typename J::number_integer_t value) { return builder_.number_integer(value); }
+    bool number_unsigned(typename J::number_unsigned_t value) { return builder_.number_unsigned(value); }
+    bool number_float(typename J::number_float_t value, const typename J::string_t& text) {
+        return builder_.number_float(value, text);
+    }
+    bool string(typename J::string_t& value) { return builder_.string(value); }
+    bool binary(typename J::binary_t& value) { return builder_.binary(value); }
+    bool key(typename J::string_t& value) { return builder_.key(value); }
+    bool start_object(std::size_t size) { return Open() && builder_.start_object(size); }
+    bool end_object() {
+        --depth_;
+        return builder_.end_object();
+    }
+    bool start_array(std::size_t size) { return Open() && builder_.start_array(size); }
+    bool end_array() {
+        --depth_;
+        return builder_.end_array();
+    }
+    template <class Exception>
+    bool parse_error(std::size_t position, const std::string& token, const Exception& error) {
+        return builder_.parse_error(position, token, error);  // throws it
+    }
+
+    bool tooDeep() const { return tooDeep_; }
+
+private:
+    bool Open() {
+        if (++depth_ <= MaxDepth) return true;
+        tooDeep_ = true;
+        return false;
+    }
+
+    nlohmann::detail::json_sax_dom_parser<J> builder_;
+    int depth_ = 0;
+    bool tooDeep_ = false;
+};
+
+template <class J>
+bool ParseChecked(std::string_view text, J& out, ParseFailure& failure, Comments comments) {
+    try {
+        // The parser keeps its own stack, but what follows it (copies, writing, compiling) recurses.
+        J parsed;
+        DepthLimitedBuilder<J> builder(parsed);
+        if (J::sax_parse(text.begin(), text.end(), &builder, nlohmann::json::input_format_t::json, /*strict=*/true,
+                         comments == Comments::Allowed)) {
+            out = std::move(parsed);
+            return true;
+        }
+        if (!builder.tooDeep()) {
+            failure = ParseFailure{"malformed JSON", 0, false};
+            return false;
+        }
+        const std::size_t at = FindTooDeep(text);  // the parser does not say where it stopped
+        failure.byte = at == std::string_view::npos ? 0 : at + 1;
+        failure.tooDeep = true;
+        failure.message =
+            "nested deeper than " + std::to_string(MaxDepth) + " levels at byte " + std::to_string(failure.byte);
+        return false;
+    } catch (const nlohmann::json::exception& e) {
+        // Drop the library's "[json.exception.parse_error.101] " tag; the rest reads well.
+        std::string_view message = e.what();
+        if (!message.empty() && message.front() == '[') {
+            const std::size_t close = message.find("] ");
+            if (close != std::string_view::npos) message.remove_prefix(close + 2);
+        }
+        const auto* parseError = dynamic_cast<const nlohmann::json::parse_error*>(&e);
+        failure.byte = parseError ? parseError->byte : 0;
+        failure.tooDeep = false;
+        failure.message = "malformed JSON: " + std::string(message);
+        return false;
+    }
+}
+
+}  // namespace
+
+bool ParseText(std::string_view text, nlohmann::json& out, ParseFailure& failure, Comments comments) {
+    return ParseChecked(text, out, failure, comments);
+}
+
+bool ParseText(std::string_view text, nlohmann::ordered_json& out, ParseFailure& failure, Comments comments) {
+    return ParseChecked(text, out, failure, comments);
+}
+
+std::size_t FindTooDeep(std::string_view text, int maxDepth) {
+    const char* const data = text.data();
+    const std::size_t size = text.size();
+    int depth = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        switch (data[i]) {
+            case '[':
+            case '{':
+                if (++depth > maxDepth) return i;
+                break;
+            case ']':
+            case '}':
+                --depth;
+                break;
+            case '"':
+                // Skip the string: to the next quote not escaped by an odd run of backslashes.
+                for (;;) {
+                    const void* quote = std::memchr(data + i + 1, '"', size - i - 1);
+                    if (!quote) return std::string_view::npos;
+                    i = static_cast<std::size_t>(static_cast<const char*>(quote) - data);
+                    std::size_t slashes = 0;
+                    while (data[i - 1 - slashes] == '\\') ++slashes;
+                    if (slashes % 2 == 0) break;
+                }
+                break;
+            case '/':
+                // Comments end where the parser ends them: a line comment at \n or \r.
+                if (i + 1 < size && data[i + 1] == '/') {
+                    for (i += 2; i < size && data[i] != '\n' && data[i] != '\r'; ++i) {
+                    }
+                } else if (i + 1 < size && data[i + 1] == '*') {
+                    const std::size_t close = text.find("*/", i + 2);
+                    if (close == std::string_view::npos) return std::string_view::npos;
+                    i = close + 1;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    return std::string_view::npos;
+}
+
+int Depth(const nlohmann::json& value, int limit) {
+    struct Level {
+        const nlohmann::json* container;
+        nlohmann::json::const_iterator next;
+    };
+    if (!value.is_structured()) return 0;
+    std::vector<Level> stack;
+    stack.push_back({&value, value.cbegin()});
+    int deepest = 1;
+    while (!stack.empty()) {
+        Level& top = stack.back();
+        if (top.next == top.container->cend()) {
+            stack.pop_back();
+            continue;
+        }
+        const nlohmann::json& child = *top.next++;
+        if (!child.is_structured()) continue;
+        stack.push_back({&child, child.cbegin()});
+        deepest = std::max(deepest, static_cast<int>(stack.size()));
+        if (deepest > limit) break;
+    }
+    return deepest;
+}
+
+}  // namespace engine::Json

@@ -23,6 +23,7 @@
 //   - an integer reads into a float, but a fraction never reads into an integer and a string never
 //     reads into a number;
 //   - floats are written in their shortest round-trip form with a decimal point (0.1f is "0.1", 1.0f is "1.0").
+// Texts nested deeper than MaxDepth are refused (see ParseText).
 // Supported members: bool, integers, float/double, std::string, enums, std::vector, std::list,
 // std::map/std::unordered_map (string, integer or enum keys), std::optional, mapped records and
 // nlohmann::json / nlohmann::ordered_json values (passed through as they are, null included), and
@@ -135,6 +136,42 @@ struct Adapter {
     static constexpr bool Unspecialised = true;
 };
 
+// ---------------------------------------------------------------------------------------------
+// Parsing outside text
+// ---------------------------------------------------------------------------------------------
+
+/// The deepest nesting of arrays and objects a text from outside the program may have. `1`, `[]` and
+/// `{}` are depth 0, 1 and 1; `{"DataList":[[1]]}` is depth 3. A text whose arrays and objects nest 512
+/// deep is read; 513 is refused. Parsed values are copied, compared, written and compiled by recursion,
+/// so an unbounded text would overflow the stack.
+inline constexpr int MaxDepth = 512;
+
+/// Whether `//` and `/* */` comments may appear in a text.
+enum class Comments { Refused, Allowed };
+
+/// Why ParseText refused a text.
+struct ParseFailure {
+    std::string message;   // "malformed JSON: ..." or "nested deeper than 512 levels at byte N"
+    std::size_t byte = 0;  // 1-based position of the fault
+    bool tooDeep = false;
+};
+
+/// The one parse for every text read from outside (tables, templates, scenes, saves, host messages):
+/// false with the reason when the text is malformed or nested deeper than MaxDepth. Never throws
+/// a parse error; `out` is left unchanged on failure.
+bool ParseText(std::string_view text, nlohmann::json& out, ParseFailure& failure,
+               Comments comments = Comments::Refused);
+bool ParseText(std::string_view text, nlohmann::ordered_json& out, ParseFailure& failure,
+               Comments comments = Comments::Refused);
+
+/// 0-based offset of the first array or object of text opened deeper than maxDepth, outside strings and
+/// comments (ended as the parser ends them); npos when there is none. Where ParseText reports a refusal.
+std::size_t FindTooDeep(std::string_view text, int maxDepth = MaxDepth);
+
+/// The nesting depth of a parsed value, counted as for MaxDepth, found without recursion; stops
+/// counting once it passes `limit`.
+int Depth(const nlohmann::json& value, int limit = MaxDepth);
+
 /// True for types with an Adapter specialisation.
 template <class T>
 concept HasAdapter = !requires {
@@ -226,7 +263,7 @@ void VisitBase(Self& self, Visit& visit) {
 // Non-template helpers (Json.cpp)
 // ---------------------------------------------------------------------------------------------
 
-/// Parses text (comments allowed, as the game's C# reader allows them); false and a message on error.
+/// ParseText with comments allowed (as the game's C# reader allows them); false and a message on error.
 bool Parse(std::string_view text, nlohmann::ordered_json& out, std::string& error);
 
 /// Compact text with shortest round-trip numbers; floats always carry a decimal point or exponent.

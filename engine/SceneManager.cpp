@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Template.h"
@@ -29,10 +30,11 @@ struct SceneAsset {
 
 std::shared_ptr<SceneAsset> ParseScene(const std::string& text, const std::string& path) {
     nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        Log::Error("Scene " + Quoted(path) + ": malformed JSON at byte " + std::to_string(e.byte));
+    Json::ParseFailure failure;
+    if (!Json::ParseText(text, j, failure)) {
+        Log::Error("Scene " + Quoted(path) + ": " +
+                   (failure.tooDeep || failure.byte == 0 ? failure.message
+                                                         : "malformed JSON at byte " + std::to_string(failure.byte)));
         return nullptr;
     }
     if (!j.is_object()) {

@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "engine/Engine.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -180,6 +181,16 @@ private:
 };
 
 std::shared_ptr<Template> Template::FromJson(const nlohmann::json& tree, std::string source) {
+    // A tree built in code (or cut from a scene) gets the bound a text gets when parsed.
+    if (Json::Depth(tree) > Json::MaxDepth) {
+        Log::Error("Template " + Quoted(source) + ": nested deeper than " + std::to_string(Json::MaxDepth) +
+                   " levels; no template");
+        return nullptr;
+    }
+    return Compile(tree, std::move(source));
+}
+
+std::shared_ptr<Template> Template::Compile(const nlohmann::json& tree, std::string source) {
     auto tmpl = std::make_shared<Template>();
     tmpl->source_ = std::move(source);
     TemplateCompiler compiler(*tmpl);
@@ -189,13 +200,14 @@ std::shared_ptr<Template> Template::FromJson(const nlohmann::json& tree, std::st
 
 std::shared_ptr<Template> Template::Parse(std::string_view jsonText, std::string source) {
     nlohmann::json tree;
-    try {
-        tree = nlohmann::json::parse(jsonText.begin(), jsonText.end());
-    } catch (const nlohmann::json::parse_error& e) {
-        Log::Error("Template " + Quoted(source) + ": malformed JSON at byte " + std::to_string(e.byte));
+    Json::ParseFailure failure;
+    if (!Json::ParseText(jsonText, tree, failure)) {
+        Log::Error("Template " + Quoted(source) + ": " +
+                   (failure.tooDeep || failure.byte == 0 ? failure.message
+                                                         : "malformed JSON at byte " + std::to_string(failure.byte)));
         return nullptr;
     }
-    return FromJson(tree, std::move(source));
+    return Compile(tree, std::move(source));
 }
 
 std::shared_ptr<Template> Template::Load(std::string_view path) { return Resources::Load<Template>(path); }

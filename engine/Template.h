@@ -19,7 +19,8 @@
 // Problems are log lines naming the template: an unknown component type (error; the component is
 // skipped), an unknown field (warning; ignored), a field value that does not read (error with the
 // reason, at each instantiation; the field keeps its default), a reference path that names nothing
-// (warning; the field stays null), malformed JSON (error; no template).
+// (warning; the field stays null), malformed JSON or JSON nested deeper than Json::MaxDepth (error;
+// no template).
 
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -40,7 +41,8 @@ class Template {
 public:
     /// Parses a template text; null with an error line naming `source` when it is not one.
     static std::shared_ptr<Template> Parse(std::string_view jsonText, std::string source);
-    /// Compiles an already parsed tree (a scene file holds several).
+    /// Compiles an already parsed tree (a scene file holds several); null with an error line when it
+    /// nests deeper than Json::MaxDepth, as a text would be refused.
     static std::shared_ptr<Template> FromJson(const nlohmann::json& tree, std::string source);
     /// Through the Resources cache: "UI/Panel/UILoginPanel" is assets/UI/Panel/UILoginPanel.json.
     /// Null when missing (quietly) or broken (with the errors above).
@@ -85,6 +87,8 @@ public:
 
 private:
     friend class TemplateCompiler;
+    /// FromJson for a tree already known to be within Json::MaxDepth.
+    static std::shared_ptr<Template> Compile(const nlohmann::json& tree, std::string source);
     std::string source_;
     std::vector<Node> nodes_;                     // hierarchy (pre-)order, the root first
     std::unordered_map<std::string, int> paths_;  // path relative to the root -> node index

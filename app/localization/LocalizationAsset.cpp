@@ -1,5 +1,6 @@
 #include "app/localization/LocalizationAsset.h"
 
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -42,8 +43,13 @@ bool ReadPicture(const nlohmann::json& row, const char* member, engine::SpritePt
 }  // namespace
 
 std::shared_ptr<LocalizationAsset> LocalizationAsset::Parse(const std::string& text, std::string& error) {
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
+    nlohmann::json json;
+    engine::Json::ParseFailure failure;
+    if (!engine::Json::ParseText(text, json, failure)) {
+        error = failure.tooDeep ? failure.message : "not a JSON object";
+        return nullptr;
+    }
+    if (!json.is_object()) {
         error = "not a JSON object";
         return nullptr;
     }

@@ -16,10 +16,11 @@ std::vector<T> ReadList(const char* key) {
     std::string text, error;
     if (LocalDataStore::ReadText(key, text, error)) {
         if (text.empty()) return {};
-        const auto json = nlohmann::ordered_json::parse(text, nullptr, false, true);
+        nlohmann::ordered_json json;
+        engine::Json::ParseFailure failure;
         std::vector<T> list;
-        if (json.is_discarded()) {
-            error = "malformed JSON";
+        if (!engine::Json::ParseText(text, json, failure, engine::Json::Comments::Allowed)) {
+            error = failure.tooDeep ? failure.message : "malformed JSON";
         } else if (json.is_null()) {
             return {};
         } else if (!json.is_array()) {

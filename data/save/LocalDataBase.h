@@ -74,10 +74,10 @@ public:
     /// Reads an object text over record; false with the reason when it is not one.
     template <class T>
     static bool ReadObject(const std::string& text, T& record, std::string& error) {
-        const auto json = nlohmann::ordered_json::parse(text, nullptr, /*allow_exceptions=*/false,
-                                                        /*ignore_comments=*/true);
-        if (json.is_discarded()) {
-            error = "malformed JSON";
+        nlohmann::ordered_json json;
+        engine::Json::ParseFailure failure;
+        if (!engine::Json::ParseText(text, json, failure, engine::Json::Comments::Allowed)) {
+            error = failure.tooDeep ? failure.message : "malformed JSON";
             return false;
         }
         if (!json.is_object()) {

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -151,8 +152,9 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const std::stri
         if (error) *error = what;
         return std::shared_ptr<AnimatorController>();
     };
-    json root = json::parse(text, nullptr, false);
-    if (root.is_discarded()) return fail("not valid JSON");
+    json root;
+    Json::ParseFailure failure;
+    if (!Json::ParseText(text, root, failure)) return fail(failure.tooDeep ? failure.message : "not valid JSON");
     if (!root.is_object()) return fail("the top level must be an object");
     auto c = std::make_shared<AnimatorController>();
     c->name_ = name;

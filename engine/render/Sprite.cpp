@@ -7,6 +7,7 @@
 #include <fstream>
 #include <unordered_map>
 
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/render/SpriteAtlas.h"
@@ -91,12 +92,14 @@ Sheet LoadSheet(const std::string& path) {
     nlohmann::json sidecar;
     if (auto file = Resources::FindFile(path, {".json"})) {
         auto text = Resources::ReadFile(*file);
-        try {
-            if (text) sidecar = nlohmann::json::parse(*text);
+        Json::ParseFailure failure;
+        if (!text) {
+            Log::Error("Sprite sheet " + path + ": the sidecar could not be read");
+        } else if (!Json::ParseText(*text, sidecar, failure)) {
+            Log::Error("Sprite sheet " + path + ": " + failure.message);
+        } else {
             sheet.sidecarExists = sidecar.is_object();
             if (!sheet.sidecarExists) Log::Error("Sprite sheet " + path + ": the sidecar is not a JSON object");
-        } catch (const std::exception& e) {
-            Log::Error("Sprite sheet " + path + ": " + e.what());
         }
         if (sheet.sidecarExists) {
             if (auto it = sidecar.find("picture"); it != sidecar.end() && it->is_string())

@@ -103,8 +103,9 @@ bool ReadElement(const tinyxml2::XMLElement& e, Json& out, const std::string& wh
         }
         out = t == "true";
     } else if (kind == "number") {
-        Json parsed = Json::parse(text ? text : "", nullptr, false);
-        if (!parsed.is_number()) {
+        Json parsed;
+        engine::Json::ParseFailure failure;
+        if (!engine::Json::ParseText(text ? text : "", parsed, failure) || !parsed.is_number()) {
             error = where + ": expected a number, got \"" + std::string(text ? text : "") + "\"";
             return false;
         }
@@ -214,8 +215,8 @@ class Decoder {
 public:
     explicit Decoder(const std::string& bytes) : bytes_(bytes) {}
 
+    // depth: the arrays and objects around the value; one more may open up to engine::Json::MaxDepth.
     bool Value(Json& out, std::string& error, int depth = 0) {
-        if (depth > 256) return Fail(error, "nested too deeply");
         uint8_t tag;
         if (!U8(tag)) return Fail(error, "truncated");
         switch (tag) {
@@ -255,6 +256,7 @@ public:
                 return true;
             }
             case 7: {
+                if (depth >= engine::Json::MaxDepth) return TooDeep(error);
                 uint32_t n;
                 if (!U32(n)) return Fail(error, "truncated");
                 out = Json::array();
@@ -266,6 +268,7 @@ public:
                 return true;
             }
             case 8: {
+                if (depth >= engine::Json::MaxDepth) return TooDeep(error);
                 uint32_t n;
                 if (!U32(n)) return Fail(error, "truncated");
                 out = Json::object();
@@ -290,6 +293,9 @@ public:
     }
 
 private:
+    static bool TooDeep(std::string& error) {
+        return Fail(error, "nested deeper than " + std::to_string(engine::Json::MaxDepth) + " levels");
+    }
     static bool Fail(std::string& error, const std::string& why) {
         if (error.empty()) error = why;
         return false;

@@ -190,6 +190,15 @@ TEST_F(SceneManagerTest, UnknownOrBrokenSceneIsAnErrorAndChangesNothing) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "SceneManager: the scene \"Broken\" could not be loaded"));
     EXPECT_EQ(GameObject::Find("Here"), here);
     EXPECT_EQ(SceneManager::sceneCount(), 1);
+
+    // A number past the double range used to escape the loader as an exception and end the game.
+    log.Clear();
+    auto huge = SceneManager::LoadSceneAsync("HugeNumber");
+    engine.Tick(kStep);
+    EXPECT_TRUE(huge->failed());
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "Scene \"Scenes/HugeNumber\": malformed JSON: number overflow parsing '1e999'"));
+    EXPECT_EQ(GameObject::Find("Here"), here);
 }
 
 TEST(SceneManagerEngines, StateFollowsTheEngineWhenEnginesComeAndGo) {

@@ -173,6 +173,9 @@ TEST_F(TemplateTest, MalformedOrMisshapenTextIsAnErrorAndNoTemplate) {
     EXPECT_EQ(Template::Parse("[1, 2]", "Inline"), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Template \"Inline\": the root is not a JSON object"));
     EXPECT_EQ(Template::Parse("", "Empty"), nullptr);
+    // A number past the double range used to escape the loader as an exception and end the game.
+    EXPECT_EQ(Template::Parse(R"({"layer": 1e999})", "Huge"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Template \"Huge\": malformed JSON: number overflow parsing '1e999'"));
     EXPECT_EQ(Instantiate(std::shared_ptr<Template>()), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Instantiate: the template is null"));
     EXPECT_EQ(engine.activeScene()->rootCount(), 0);

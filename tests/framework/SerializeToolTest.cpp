@@ -185,3 +185,43 @@ TEST_F(SerializeToolTest, ReadingNeedsNoWriteAccess) {
 }
 
 }  // namespace
+
+namespace {
+
+nlohmann::ordered_json NestedArrays(int depth) {
+    nlohmann::ordered_json value = nlohmann::ordered_json::array();
+    for (int level = 1; level < depth; ++level) value = nlohmann::ordered_json::array({std::move(value)});
+    return value;
+}
+
+TEST_F(SerializeToolTest, DeeplyNestedFilesAreRefusedWithoutACrash) {
+    // The binary form reads arrays and objects nested as deep as any JSON text (512), not one more.
+    for (const int depth : {511, 512, 513}) {
+        SCOPED_TRACE(depth);
+        std::string error;
+        ASSERT_TRUE(SerializeTool::WriteBinary(File("deep.bin"), NestedArrays(depth), error)) << error;
+        nlohmann::ordered_json back;
+        EXPECT_EQ(SerializeTool::ReadBinary(File("deep.bin"), back, error), depth <= Json::MaxDepth) << error;
+        if (depth <= Json::MaxDepth)
+            EXPECT_EQ(Json::Depth(back), depth);
+        else
+            EXPECT_EQ(error, "nested deeper than 512 levels");
+    }
+
+    // A crafted file: 100,000 arrays of one element each.
+    std::string bytes("KMB\x01", 4);
+    for (int i = 0; i < 100000; ++i) bytes += std::string("\x07\x01\x00\x00\x00", 5);
+    std::ofstream(dir / "crafted.bin", std::ios::binary) << bytes;
+    EXPECT_FALSE(SerializeTool::BinaryDeserialize<Dish>(File("crafted.bin")).has_value());
+    EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, File("crafted.bin") + " , nested deeper than 512 levels"));
+
+    // XML: the parser itself stops at 100 element levels.
+    std::string xml;
+    for (int i = 0; i < 100000; ++i) xml += R"(<Item type="array">)";
+    for (int i = 0; i < 100000; ++i) xml += "</Item>";
+    std::ofstream(dir / "deep.xml") << xml;
+    EXPECT_FALSE(SerializeTool::XmlDeserialize<Dish>(File("deep.xml")).has_value());
+    EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, File("deep.xml") + " , malformed XML"));
+}
+
+}  // namespace
