@@ -21,8 +21,8 @@ const char* UsageText() {
            "  --data-dir DIR      keep saves and the log in DIR\n"
            "                      (default $XDG_DATA_HOME/kettlemoor or ~/.local/share/kettlemoor)\n"
            "  --assets DIR        read the game's resources from DIR\n"
-           "  --size WxH          window size in pixels (default 540x960)\n"
-           "  --screenshot FILE   save the last frame as a PNG (with --frames)\n"
+           "  --size WxH          window size in pixels (default 540x960, at most 4096x4096)\n"
+           "  --screenshot FILE   save the last frame as a PNG (with --frames; needs a window)\n"
            "  --debug             debug mode\n"
            "  --ads=fill|nofill   whether the simulated advertisements load (default fill)\n"
            "  --reward=grant|skip whether a watched advertisement grants its reward (default grant)\n";
@@ -75,12 +75,22 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 error = "--size needs WIDTHxHEIGHT, got \"" + *v + "\"";
                 return std::nullopt;
             }
+            // A bigger window is gigabytes of backbuffer, not a phone screen.
+            if (o.width > kMaxWindowSide || o.height > kMaxWindowSide) {
+                error = "--size is at most " + std::to_string(kMaxWindowSide) + "x" + std::to_string(kMaxWindowSide) +
+                        ", got \"" + *v + "\"";
+                return std::nullopt;
+            }
         } else if (engine::DesktopHost::ParseOption(a, o.host, error)) {
             if (!error.empty()) return std::nullopt;
         } else {
             error = "unknown option \"" + a + "\"";
             return std::nullopt;
         }
+    }
+    if (o.headless && !o.screenshot.empty()) {
+        error = "--screenshot needs a window: nothing is drawn with --headless";
+        return std::nullopt;
     }
     return o;
 }

@@ -9,6 +9,9 @@
 
 namespace desktop {
 
+/// The largest window side --size accepts.
+inline constexpr int kMaxWindowSide = 4096;
+
 struct Options {
     bool help = false;
     bool version = false;

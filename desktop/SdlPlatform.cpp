@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
+
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
@@ -78,6 +80,18 @@ engine::KeyCode KeyOf(int sdlKey) {
 
 SdlPlatform::SdlPlatform() = default;
 
+bool SdlPlatform::DisplayAvailable() {
+#if defined(__unix__) && !defined(__APPLE__)
+    auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    return set("SDL_VIDEODRIVER") || set("DISPLAY") || set("WAYLAND_DISPLAY");
+#else
+    return true;
+#endif
+}
+
 SdlPlatform::~SdlPlatform() { Close(); }
 
 bool SdlPlatform::Open(engine::Engine& engine, const Settings& settings) {
@@ -87,13 +101,16 @@ bool SdlPlatform::Open(engine::Engine& engine, const Settings& settings) {
     frames_ = 0;
     leftDown_ = false;
     screenshotDone_ = false;
+    screenshotFailed_ = false;
     quit_ = false;
     engine::Screen::SetResolution(settings.width, settings.height);
     if (settings.headless) {
         headlessBackend_ = std::make_unique<engine::HeadlessRenderer>();
         backend_ = headlessBackend_.get();
-        if (!settings.screenshot.empty())
+        if (!settings.screenshot.empty()) {
             engine::Log::Error("No screenshot in headless mode (nothing is drawn): " + settings.screenshot);
+            screenshotFailed_ = true;
+        }
     } else {
         engine::SdlWindow::Options w;
         w.width = settings.width;
@@ -160,7 +177,7 @@ bool SdlPlatform::EndFrame() {
     ++frames_;
     const bool last = settings_.frames >= 0 && frames_ >= settings_.frames;
     if (last && !settings_.screenshot.empty() && !screenshotDone_ && window_) {
-        SaveScreenshot(settings_.screenshot);
+        screenshotFailed_ = !SaveScreenshot(settings_.screenshot);
         screenshotDone_ = true;
     }
     if (window_) window_->Present();
@@ -177,7 +194,7 @@ bool SdlPlatform::SaveScreenshot(const std::string& file) {
 
 void SdlPlatform::Close() {
     if (window_ && !screenshotDone_ && !settings_.screenshot.empty() && frames_ > 0) {
-        SaveScreenshot(settings_.screenshot);
+        screenshotFailed_ = !SaveScreenshot(settings_.screenshot);
         screenshotDone_ = true;
     }
     hook_.reset();

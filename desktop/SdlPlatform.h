@@ -60,6 +60,11 @@ public:
 
     /// Saves what the last frame drew.
     bool SaveScreenshot(const std::string& file);
+    /// True when the asked-for screenshot could not be saved (the run should not end as a success).
+    bool screenshotFailed() const { return screenshotFailed_; }
+    /// False when no window can be seen: no X11 or Wayland display, and no SDL video driver chosen on
+    /// purpose (SDL would quietly fall back to drawing into memory). Only meaningful on Linux and the BSDs.
+    static bool DisplayAvailable();
     engine::RenderBackend* renderer() const { return backend_; }
     int framesDone() const { return frames_; }
     bool headless() const { return settings_.headless; }
@@ -73,6 +78,7 @@ private:
     std::unique_ptr<engine::RenderHook> hook_;
     int frames_ = 0;
     bool screenshotDone_ = false;
+    bool screenshotFailed_ = false;
     bool leftDown_ = false;
     bool quit_ = false;
 };

@@ -42,6 +42,10 @@ int main(int argc, char** argv) {
         std::cout << "kettlemoor " << engine::Application::version() << "\n";
         return 0;
     }
+    if (!options.headless && !desktop::SdlPlatform::DisplayAvailable()) {
+        std::cerr << "kettlemoor: no display; use --headless\n";
+        return 2;
+    }
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -93,8 +97,8 @@ int main(int argc, char** argv) {
                 next = now;  // running late: don't try to catch up
         }
     }
-    platform.Close();
+    platform.Close();  // saves a screenshot still pending
     engine::Log::Info("Kettlemoor stopping");
     engine.Shutdown();
-    return 0;
+    return platform.screenshotFailed() ? 1 : 0;
 }

@@ -109,6 +109,8 @@ void BuildWindow() {
     }
 }
 
+// state.range(0): 1 moves one sprite a little every frame (the whole frame is drawn), 0 keeps the
+// screen still (the frame is walked and recorded, and found equal to the one shown).
 void BM_SdlFrame(benchmark::State& state) {
     Log::SetEcho(false);
     BenchAssets assets;
@@ -125,13 +127,20 @@ void BM_SdlFrame(benchmark::State& state) {
         BuildStage();
         BuildWindow();
         engine.Tick(1.0f / 60);  // textures and label texts load in the first frame
-        for (auto _ : state) engine.Tick(1.0f / 60);
+        Transform* mover = GameObject::Find("sprite1")->transform();
+        const bool moving = state.range(0) != 0;
+        float x = mover->position().x;
+        for (auto _ : state) {
+            if (moving) mover->SetPosition({x += 0.5f, mover->position().y, 0});
+            engine.Tick(1.0f / 60);
+        }
         state.counters["textures"] = double(renderer->textureCount());
+        state.counters["drawn"] = double(renderer->framesDrawn()) / double(renderer->framesRendered());
     }
     Sprites::SetDefaultPixelsPerUnit(100);
     Log::SetEcho(true);
 }
-BENCHMARK(BM_SdlFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SdlFrame)->ArgName("moving")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // The same stage with the headless backend: the frame loop alone, nothing walked for drawing.
 void BM_HeadlessDrawFrame(benchmark::State& state) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -39,12 +40,6 @@ FontFiles& Fonts() {
 SDL_Color ToSdl(Color c) {
     const Color32 b(c);
     return SDL_Color{b.r, b.g, b.b, b.a};
-}
-
-void Modulate(SDL_Texture* texture, Color c) {
-    const Color32 b(c);
-    SDL_SetTextureColorMod(texture, b.r, b.g, b.b);
-    SDL_SetTextureAlphaMod(texture, b.a);
 }
 
 constexpr float kDegrees = 57.29577951308232f;
@@ -176,11 +171,127 @@ Affine2D Affine2D::operator*(const Affine2D& o) const {
             b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 }
 
+// ---------------------------------------------------------------- recorded calls
+
+/// One SDL drawing call with everything that decides its pixels. No padding, so frames compare bytewise.
+struct SdlRenderer::Call {
+    enum Op : uint32_t { Clear, NoClip, Clip, FillRect, Copy, CopyEx, Geometry };
+    SDL_Texture* texture = nullptr;  // Copy, CopyEx, Geometry (may be null)
+    uint32_t op = Clear;
+    int32_t flip = SDL_FLIP_NONE;              // CopyEx
+    SDL_Color color{0, 0, 0, 0};               // draw colour, or the texture's colour and alpha modulation
+    float degrees = 0;                         // CopyEx
+    SDL_Rect rect{0, 0, 0, 0};                 // Copy/CopyEx source, Clip rectangle
+    SDL_FRect dst{0, 0, 0, 0};                 // FillRect, Copy, CopyEx
+    uint32_t vertexCount = 0, indexCount = 0;  // Geometry: taken in order from the recording's pools
+};
+
+/// A frame's drawing calls in order.
+struct SdlRenderer::Recording {
+    std::vector<Call> calls;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+
+    void Reset() {
+        calls.clear();
+        vertices.clear();
+        indices.clear();
+    }
+    bool SameAs(const Recording& o) const {
+        static_assert(sizeof(Call) == sizeof(SDL_Texture*) + 4 * 4 + sizeof(SDL_Rect) + sizeof(SDL_FRect) + 2 * 4,
+                      "frames compare as bytes: Call must have no padding");
+        static_assert(sizeof(SDL_Vertex) == 4 * 4 + sizeof(SDL_Color), "no padding in SDL_Vertex either");
+        auto same = [](const auto& a, const auto& b) {
+            return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0);
+        };
+        return same(calls, o.calls) && same(vertices, o.vertices) && same(indices, o.indices);
+    }
+};
+
+void SdlRenderer::Run(SDL_Renderer* renderer, const Call& c, const SDL_Vertex* vertices, const int* indices) {
+    switch (c.op) {
+        case Call::Clear:
+            SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, 255);
+            SDL_RenderClear(renderer);
+            break;
+        case Call::NoClip:
+            SDL_RenderSetClipRect(renderer, nullptr);
+            break;
+        case Call::Clip:
+            SDL_RenderSetClipRect(renderer, &c.rect);
+            break;
+        case Call::FillRect:
+            SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
+            SDL_RenderFillRectF(renderer, &c.dst);
+            break;
+        case Call::Copy:
+        case Call::CopyEx:
+            SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+            SDL_SetTextureAlphaMod(c.texture, c.color.a);
+            if (c.op == Call::Copy)
+                SDL_RenderCopyF(renderer, c.texture, &c.rect, &c.dst);
+            else
+                SDL_RenderCopyExF(renderer, c.texture, &c.rect, &c.dst, double(c.degrees), nullptr,
+                                  static_cast<SDL_RendererFlip>(c.flip));
+            break;
+        case Call::Geometry:
+            if (c.texture) {
+                SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+                SDL_SetTextureAlphaMod(c.texture, 255);
+            }
+            SDL_RenderGeometry(renderer, c.texture, vertices, int(c.vertexCount), indices, int(c.indexCount));
+            break;
+    }
+}
+
+void SdlRenderer::Submit(const Call& call, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                         int indexCount) {
+    if (!recordingFrame_) {
+        // Drawn by hand between frames: the backbuffer no longer holds the shown frame.
+        Call c = call;
+        c.vertexCount = uint32_t(vertexCount);
+        c.indexCount = uint32_t(indexCount);
+        Run(renderer_, c, vertices, indices);
+        invalidated_ = true;
+        presentPending_ = true;
+        backbufferStale_ = false;
+        return;
+    }
+    Recording& r = *recording_;
+    r.calls.push_back(call);
+    if (call.op == Call::Geometry) {
+        r.calls.back().vertexCount = uint32_t(vertexCount);
+        r.calls.back().indexCount = uint32_t(indexCount);
+        r.vertices.insert(r.vertices.end(), vertices, vertices + vertexCount);
+        r.indices.insert(r.indices.end(), indices, indices + indexCount);
+    }
+}
+
+void SdlRenderer::Replay(const Recording& recording) {
+    const SDL_Vertex* v = recording.vertices.data();
+    const int* i = recording.indices.data();
+    for (const Call& c : recording.calls) {
+        Run(renderer_, c, v, i);
+        v += c.vertexCount;
+        i += c.indexCount;
+    }
+}
+
+void SdlRenderer::RestoreBackbuffer() {
+    if (!backbufferStale_) return;
+    Replay(*shown_);
+    backbufferStale_ = false;
+}
+
 // ---------------------------------------------------------------- life
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : SdlRenderer(renderer, nullptr) {}
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(renderer), surface_(surface) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
+    : renderer_(renderer),
+      surface_(surface),
+      recording_(std::make_unique<Recording>()),
+      shown_(std::make_unique<Recording>()) {
     ownsRenderer_ = surface != nullptr;
     // SDL_ttf and SDL_image stay up for the whole run: fonts cached elsewhere outlive any renderer.
     static const bool ttfReady = [] {
@@ -262,12 +373,18 @@ int SdlRenderer::outputHeight() const {
 }
 
 void SdlRenderer::Present() {
-    if (!ownsRenderer_) SDL_RenderPresent(renderer_);
+    if (!presentPending_) return;
+    presentPending_ = false;
+    ++framesPresented_;
+    if (ownsRenderer_) return;
+    SDL_RenderPresent(renderer_);
+    backbufferStale_ = true;
 }
 
 // ---------------------------------------------------------------- reading back
 
-SDL_Surface* SdlRenderer::CaptureSurface() const {
+SDL_Surface* SdlRenderer::CaptureSurface() {
+    RestoreBackbuffer();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
@@ -280,7 +397,8 @@ SDL_Surface* SdlRenderer::CaptureSurface() const {
     return s;
 }
 
-Color32 SdlRenderer::ReadPixel(int x, int y) const {
+Color32 SdlRenderer::ReadPixel(int x, int y) {
+    RestoreBackbuffer();
     uint8_t px[4] = {};
     SDL_Rect r{x, y, 1, 1};
     SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, px, 4);
@@ -328,7 +446,9 @@ bool SdlRenderer::OffScreen(const Rect& local, const Affine2D& m) const {
 
 void SdlRenderer::SetClip(const Rect* screenRect) {
     if (!screenRect) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        Call c;
+        c.op = Call::NoClip;
+        Submit(c);
         return;
     }
     const Vector2 a = ScreenToOutput({screenRect->xMin(), screenRect->yMax()});
@@ -339,7 +459,10 @@ void SdlRenderer::SetClip(const Rect* screenRect) {
     r.h = std::max(0, r.h);
     // An empty rectangle would switch clipping off in SDL; clip to a pixel off the target instead.
     if (r.w == 0 || r.h == 0) r = SDL_Rect{-2, -2, 1, 1};
-    SDL_RenderSetClipRect(renderer_, &r);
+    Call c;
+    c.op = Call::Clip;
+    c.rect = r;
+    Submit(c);
 }
 
 // ---------------------------------------------------------------- resources
@@ -541,6 +664,7 @@ void SdlRenderer::EvictTexts() {
             if (frame_ - it->second.lastFrame > 120) {
                 Release(it->second);
                 it = cache->erase(it);
+                invalidated_ = true;
             } else {
                 ++it;
             }
@@ -551,9 +675,11 @@ void SdlRenderer::EvictTexts() {
 
 void SdlRenderer::Clear(Color color) {
     RefreshOutputSize();
-    const SDL_Color c = ToSdl(color);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-    SDL_RenderClear(renderer_);
+    Call c;
+    c.op = Call::Clear;
+    c.color = ToSdl(color);
+    c.color.a = 255;
+    Submit(c);
 }
 
 void SdlRenderer::FillPolygon(const std::vector<Vector2>& local, const Affine2D& m, Color color) {
@@ -567,7 +693,9 @@ void SdlRenderer::FillPolygon(const std::vector<Vector2>& local, const Affine2D&
     std::vector<int> idx;
     idx.reserve((local.size() - 2) * 3);
     for (int i = 1; i + 1 < int(local.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
-    SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size()), idx.data(), int(idx.size()));
+    Call call;
+    call.op = Call::Geometry;
+    Submit(call, v.data(), int(v.size()), idx.data(), int(idx.size()));
 }
 
 void SdlRenderer::DrawQuad(const Texture* tex, const Rect& srcRect, const Rect& local, const Affine2D& m, Color color) {
@@ -587,8 +715,11 @@ void SdlRenderer::DrawQuad(const Texture* tex, const Rect& srcRect, const Rect& 
     if (!tex) {
         const SDL_Color c = ToSdl(color);
         if (std::fabs(angle) < 1e-4f) {
-            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-            SDL_RenderFillRectF(renderer_, &dst);
+            Call call;
+            call.op = Call::FillRect;
+            call.color = c;
+            call.dst = dst;
+            Submit(call);
         } else {
             FillPolygon({{local.xMin(), local.yMin()},
                          {local.xMax(), local.yMin()},
@@ -613,13 +744,20 @@ void SdlRenderer::DrawQuad(const Texture* tex, const Rect& srcRect, const Rect& 
             flipV = false;
         }
     }
-    Modulate(texture, color);
-    const SDL_Rect s{int(std::lround(src.x)), int(std::lround(src.y)), std::max(1, int(std::lround(src.width))),
-                     std::max(1, int(std::lround(src.height)))};
-    if (std::fabs(degrees) < 0.01f && !flipV)
-        SDL_RenderCopyF(renderer_, texture, &s, &dst);
-    else
-        SDL_RenderCopyExF(renderer_, texture, &s, &dst, degrees, nullptr, flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    Call call;
+    call.texture = texture;
+    call.color = ToSdl(color);
+    call.rect = SDL_Rect{int(std::lround(src.x)), int(std::lround(src.y)), std::max(1, int(std::lround(src.width))),
+                         std::max(1, int(std::lround(src.height)))};
+    call.dst = dst;
+    if (std::fabs(degrees) < 0.01f && !flipV) {
+        call.op = Call::Copy;
+    } else {
+        call.op = Call::CopyEx;
+        call.degrees = degrees;
+        call.flip = flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+    }
+    Submit(call);
 }
 
 void SdlRenderer::DrawSliced(const Texture& tex, const Sprite& sprite, const SpriteDraw& d) {
@@ -713,9 +851,10 @@ void SdlRenderer::DrawFilled(const Texture* tex, const Sprite* sprite, const Spr
     }
     std::vector<int> idx;
     for (int i = 1; i + 1 < int(poly.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
-    SDL_SetTextureColorMod(tex->texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex->texture, 255);
-    SDL_RenderGeometry(renderer_, tex->texture, v.data(), int(v.size()), idx.data(), int(idx.size()));
+    Call call;
+    call.op = Call::Geometry;
+    call.texture = tex->texture;
+    Submit(call, v.data(), int(v.size()), idx.data(), int(idx.size()));
 }
 
 void SdlRenderer::DrawPlaceholder(std::string_view name, std::string_view label, const Rect& local, const Affine2D& m,
@@ -895,12 +1034,10 @@ void SdlRenderer::DrawMesh(Graphic& graphic, const Texture* tex, const Sprite* s
                   (sr.y + (1 - u.uv0.y) * sr.height) / float(tex->height)};
         v.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, ToSdl(c), uv});
     }
-    SDL_Texture* texture = tex ? tex->texture : nullptr;
-    if (texture) {
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-    }
-    SDL_RenderGeometry(renderer_, texture, v.data(), int(v.size()), mesh.indices().data(), int(mesh.indices().size()));
+    Call call;
+    call.op = Call::Geometry;
+    call.texture = tex ? tex->texture : nullptr;
+    Submit(call, v.data(), int(v.size()), mesh.indices().data(), int(mesh.indices().size()));
 }
 
 void SdlRenderer::DrawGraphic(Canvas& canvas, const CanvasGraphic& cg) {
@@ -1077,11 +1214,23 @@ void SdlRenderer::RenderFrame() {
     if (UISystem::Get() && !UISystem::Get()->canvases.empty()) Canvas::ForceUpdateCanvases();
     Camera* view = nullptr;
     DrawList::Collect(items_, &view);
+    recording_->Reset();
+    recordingFrame_ = true;
     SetClip(nullptr);
     Clear(view ? view->backgroundColor : Color::black());
     for (const engine::DrawItem& item : items_) DrawItem(item);
+    recordingFrame_ = false;
     EvictTexts();
     ++framesRendered_;
+    // The same calls draw the same pixels: textures never change once made, and any given back (whose
+    // address a new one could take) invalidates the frame on screen.
+    if (!invalidated_ && recording_->SameAs(*shown_)) return;
+    Replay(*recording_);
+    std::swap(recording_, shown_);
+    invalidated_ = false;
+    presentPending_ = true;
+    backbufferStale_ = false;
+    ++framesDrawn_;
 }
 
 }  // namespace engine

@@ -6,6 +6,9 @@
 // missing is drawn as a rounded rectangle in PlaceholderColor(name) with the name written on it.
 // Works with a window's renderer or, with CreateOffscreen, with its own software renderer over a
 // memory surface (tests, benchmarks and screenshots need no video driver then).
+//
+// A frame is first recorded as a list of drawing calls; when that list equals the one on screen (a
+// still screen), nothing is drawn and Present shows nothing new, so a still screen costs only the walk.
 
 #include <memory>
 #include <string>
@@ -22,6 +25,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Vertex;
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
@@ -86,18 +90,25 @@ public:
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
+    /// Walks the scenes into a list of drawing calls and draws them, unless they equal what was drawn last.
     void RenderFrame() override;
     bool SaveScreenshot(const std::string& file) override;
     const char* backendName() const override { return "sdl"; }
-    /// Shows the backbuffer (windows); nothing for an offscreen renderer.
+    /// Shows the backbuffer (windows) if a new frame was drawn since the last call; nothing offscreen.
     void Present();
+    /// Draws and shows the next frame even if nothing in it changed (window exposed, resized, reset).
+    void Invalidate() { invalidated_ = true; }
+    /// Frames whose drawing differed from the one before and so were drawn (RenderFrame calls minus still ones).
+    int framesDrawn() const { return framesDrawn_; }
+    /// Frames handed to the screen by Present.
+    int framesPresented() const { return framesPresented_; }
 
     int outputWidth() const;
     int outputHeight() const;
-    /// The pixel at (x, y) of the backbuffer, origin top-left (tests).
-    Color32 ReadPixel(int x, int y) const;
-    /// Copies the whole backbuffer (RGBA32); the caller frees it with SDL_FreeSurface.
-    SDL_Surface* CaptureSurface() const;
+    /// The pixel at (x, y) of the last frame, origin top-left (tests).
+    Color32 ReadPixel(int x, int y);
+    /// Copies the whole last frame (RGBA32); the caller frees it with SDL_FreeSurface.
+    SDL_Surface* CaptureSurface();
 
     // --- primitives (the frame walk uses them; tools may too)
     void Clear(Color color);
@@ -135,7 +146,17 @@ private:
         SDL_Texture* mirrored[4] = {};
     };
 
+    struct Call;
+    struct Recording;
+
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
+    /// Records a drawing call while a frame is walked; outside a frame (tools, tests) draws it at once.
+    void Submit(const Call& call, const SDL_Vertex* vertices = nullptr, int vertexCount = 0,
+                const int* indices = nullptr, int indexCount = 0);
+    void Replay(const Recording& recording);
+    static void Run(SDL_Renderer* renderer, const Call& call, const SDL_Vertex* vertices, const int* indices);
+    /// After a present the backbuffer's content is undefined: draws the shown frame again before reading it.
+    void RestoreBackbuffer();
     const Texture* TextureOf(const Sprite& sprite);
     TTF_Font* Font(std::string_view file, int pixelSize);
     const Texture* TextTexture(std::string_view fontFile, const std::string& text, int pixelSize, bool bold,
@@ -168,6 +189,12 @@ private:
     std::unordered_map<std::string, Texture> placeholders_;
     bool software_ = false;
     std::vector<engine::DrawItem> items_;
+    std::unique_ptr<Recording> recording_, shown_;
+    bool recordingFrame_ = false;
+    bool invalidated_ = true;
+    bool presentPending_ = false;
+    bool backbufferStale_ = false;
+    int framesDrawn_ = 0, framesPresented_ = 0;
     int frame_ = 0;
     int outW_ = 0, outH_ = 0;  // drawing size, read once per frame
 };

@@ -103,11 +103,19 @@ std::vector<WindowEvent> SdlWindow::PollEvents() {
                 ev.text = e.text.text;
                 break;
             case SDL_WINDOWEVENT:
+                // A still screen is shown once; the window system may since have lost or scaled it.
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    renderer_->Invalidate();
                 if (e.window.event != SDL_WINDOWEVENT_SIZE_CHANGED) continue;
                 ev.type = WindowEvent::Type::Resized;
                 ev.width = e.window.data1;
                 ev.height = e.window.data2;
                 break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                renderer_->Invalidate();
+                continue;
             default:
                 continue;
         }

@@ -51,9 +51,10 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
-    /// Takes every pending event. Pointer positions are flipped to the engine's bottom-left origin.
+    /// Takes every pending event. Pointer positions are flipped to the engine's bottom-left origin. An exposed,
+    /// shown or resized window (or a reset renderer) has its next frame drawn and shown even if still.
     std::vector<WindowEvent> PollEvents();
-    /// Shows the frame drawn since the last call.
+    /// Shows the frame drawn since the last call, if one was (a still screen is shown once).
     void Present() { renderer_->Present(); }
 
 private:
