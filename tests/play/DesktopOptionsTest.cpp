@@ -83,8 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
     Options, RefusedStartTest,
     ::testing::Values(
         Refused{"NoDisplay", kNoDisplay, "", "kettlemoor: no display; use --headless"},
-        Refused{"HeadlessScreenshot", kDummyVideo, "--headless --screenshot shot.png",
-                "--screenshot needs a window"},
+        Refused{"HeadlessScreenshot", kDummyVideo, "--headless --screenshot shot.png", "--screenshot needs a window"},
         Refused{"HugeSize", kDummyVideo, "--size 16000x16000", "--size is at most 4096x4096, got \"16000x16000\""},
         Refused{"WideSize", kDummyVideo, "--size 4097x100", "--size is at most 4096x4096"},
         Refused{"TallSize", kDummyVideo, "--size 100x4097", "--size is at most 4096x4096"}),
@@ -103,7 +102,8 @@ class AllowedStartTest : public ::testing::TestWithParam<Allowed> {};
 TEST_P(AllowedStartTest, RunsItsFramesAndExitsZero) {
     const Allowed& c = GetParam();
     Scratch scratch(c.name);
-    const GameRun run = Start(c.env, std::string(c.args) + " --frames 2 --data-dir " + (scratch / "data").string(), scratch);
+    const GameRun run =
+        Start(c.env, std::string(c.args) + " --frames 2 --data-dir " + (scratch / "data").string(), scratch);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err.find("no display"), std::string::npos) << run.err;
 }
@@ -111,8 +111,8 @@ TEST_P(AllowedStartTest, RunsItsFramesAndExitsZero) {
 INSTANTIATE_TEST_SUITE_P(
     Options, AllowedStartTest,
     ::testing::Values(Allowed{"HeadlessWithoutDisplay", kNoDisplay, "--headless"},
-                      Allowed{"OffscreenChosenWithoutDisplay", "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen",
-                              "--size 270x480"},
+                      Allowed{"OffscreenChosenWithoutDisplay",
+                              "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen", "--size 270x480"},
                       Allowed{"DummyChosenWithoutDisplay", "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy",
                               "--size 270x480"},
                       Allowed{"LargestSize", kDummyVideo, "--headless --size 4096x4096"}),
@@ -122,10 +122,10 @@ TEST(DesktopScreenshot, AnUnwritablePathIsAnErrorAndExitsOne) {
     Scratch scratch("unwritable");
     std::ofstream(scratch / "file") << "not a folder";
     for (const fs::path& target : {scratch / "missing/shot.png", scratch / "file/shot.png", scratch / ""}) {
-        const GameRun run = Start(kDummyVideo,
-                              "--frames 2 --size 100x100 --screenshot " + target.string() + " --data-dir " +
-                                  (scratch / "data").string(),
-                              scratch);
+        const GameRun run = Start(
+            kDummyVideo,
+            "--frames 2 --size 100x100 --screenshot " + target.string() + " --data-dir " + (scratch / "data").string(),
+            scratch);
         EXPECT_EQ(run.exitCode, 1) << target << "\n" << run.err;
         EXPECT_NE(run.err.find("[error] Screenshot not saved to " + target.string()), std::string::npos)
             << target << "\n"
@@ -133,10 +133,10 @@ TEST(DesktopScreenshot, AnUnwritablePathIsAnErrorAndExitsOne) {
     }
     // The same run with a writable path saves it and succeeds.
     const fs::path good = scratch / "shot.png";
-    const GameRun run = Start(kDummyVideo,
-                          "--frames 2 --size 100x100 --screenshot " + good.string() + " --data-dir " +
-                              (scratch / "data").string(),
-                          scratch);
+    const GameRun run =
+        Start(kDummyVideo,
+              "--frames 2 --size 100x100 --screenshot " + good.string() + " --data-dir " + (scratch / "data").string(),
+              scratch);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(fs::exists(good));
 }
