@@ -48,11 +48,11 @@ void WarnIfProgressNotKept(const engine::Engine& engine, const std::filesystem::
     const engine::PrefsStore* store = engine.prefs();
     if (store == nullptr || store->Durable()) return;
     const std::string where = store->File().empty() ? folder.string() : store->File().string();
-    const std::string text = store->ReadOnly() ? "Progress will not be kept: the save " + where +
-                                                     " can be read but not written. Play goes on without saving."
-                                               : "Progress will not be kept: no save can be written in " + where +
-                                                     ". Play goes on without saving.";
-    engine::Log::Warning(text);
+    engine::Log::Warning(store->ReadOnly()
+                             ? "Progress will not be kept: the save " + where + " can be read but not written"
+                             : "Progress will not be kept: no save can be written in " + where);
+    const std::string text = store->ReadOnly() ? "Progress will not be kept: the save can be read but not written."
+                                               : "Progress will not be kept: no save can be written.";
     engine::ScreenNotice::Show(text, engine::ScreenNotice::Kind::Banner);
 }
 

@@ -38,8 +38,7 @@ GameObject* ScreenNotice::Show(const std::string& text, Kind kind) {
     canvas->SetSortingOrder(32767);
 
     const bool screen = kind == Kind::Screen;
-    GameObject* panel =
-        GameObject::CreateWithTransform("Panel", std::make_unique<RectTransform>(), root->transform());
+    GameObject* panel = GameObject::CreateWithTransform("Panel", std::make_unique<RectTransform>(), root->transform());
     Stretched(panel, {0, screen ? 0.0f : 0.9f}, {1, 1});
     auto* background = panel->AddComponent<Image>();
     background->SetColor(screen ? Color(0.08f, 0.08f, 0.1f, 1) : Color(0.45f, 0.12f, 0.08f, 0.92f));
@@ -50,7 +49,12 @@ GameObject* ScreenNotice::Show(const std::string& text, Kind kind) {
     const float margin = static_cast<float>(Screen::width()) * 0.06f;
     labelRect->SetSizeDelta({-2 * margin, screen ? -2 * margin : 0});
     auto* words = label->AddComponent<Text>();
-    words->SetFontSize(std::max(12, std::min(Screen::width(), Screen::height()) / (screen ? 24 : 30)));
+    const int fontSize = std::max(12, std::min(Screen::width(), Screen::height()) / (screen ? 24 : 30));
+    words->SetFontSize(fontSize);
+    // A long text shrinks to fit rather than lose its end.
+    words->SetResizeTextForBestFit(true);
+    words->SetResizeTextMaxSize(fontSize);
+    words->SetResizeTextMinSize(8);
     words->SetColor(Color(1, 1, 1, 1));
     words->SetAlignment(TextAnchor::MiddleCenter);
     words->SetHorizontalOverflow(HorizontalWrapMode::Wrap);
