@@ -60,20 +60,29 @@ struct Finished {
 
 Child Spawn(const std::vector<std::string>& args, const fs::path& stderrFile, bool asNobody = false) {
     Child child{-1, stderrFile};
+    // Everything the child needs is made before the fork: after it only system calls run.
     const std::string binary = std::string(KETTLEMOOR_BINARY_DIR) + "/kettlemoor";
+    std::vector<char*> argv{const_cast<char*>(binary.c_str())};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    // No display here: SDL's dummy drivers.
+    std::vector<std::string> environment{"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string entry = *e;
+        if (!entry.starts_with("SDL_VIDEODRIVER=") && !entry.starts_with("SDL_AUDIODRIVER="))
+            environment.push_back(entry);
+    }
+    std::vector<char*> envp;
+    for (std::string& entry : environment) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+
     child.pid = fork();
     if (child.pid != 0) return child;
-    // The child: no display here (SDL's dummy drivers), output to files, maybe another user.
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
     const int out = open("/dev/null", O_WRONLY);
     const int err = open(stderrFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(120);
     if (asNobody && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(121);
-    std::vector<char*> argv{const_cast<char*>(binary.c_str())};
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(binary.c_str(), argv.data());
+    execve(binary.c_str(), argv.data(), envp.data());
     _exit(122);
 }
 
@@ -144,12 +153,12 @@ protected:
         const fs::path save = base_ / "returning";
         const Finished first = Wait(Spawn({"--headless", "--frames", "5", "--data-dir", save}, base_ / "first.err"));
         ASSERT_EQ(first.exitCode, 0) << first.err;
-        const auto config = nlohmann::json::parse(ReadAll(fs::path(KETTLEMOOR_ASSETS_DIR) / "Settings" /
-                                                          "GlobalConfig.json"));
+        const auto config =
+            nlohmann::json::parse(ReadAll(fs::path(KETTLEMOOR_ASSETS_DIR) / "Settings" / "GlobalConfig.json"));
         const std::string from = "\"LatestLevelId\":" + std::to_string(config["InitLevelId"].get<int>());
         const std::string to = "\"LatestLevelId\":" + std::to_string(config["FirstLevelId"].get<int>());
-        const std::string sql = "UPDATE prefs SET text = replace(text, '" + from + "', '" + to +
-                                "') WHERE key = 'stage_localdata_manager'";
+        const std::string sql =
+            "UPDATE prefs SET text = replace(text, '" + from + "', '" + to + "') WHERE key = 'stage_localdata_manager'";
         Exec(save / "prefs.sqlite", sql.c_str());
         ASSERT_TRUE(Has(SaveRows(save)["stage_localdata_manager"], to));
         fs::remove(save / "kettlemoor.log");
@@ -158,7 +167,8 @@ protected:
 
 public:
     void TearDown() override {
-        for (const fs::path& path : restoreWritable_) fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+        for (const fs::path& path : restoreWritable_)
+            fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
     }
 
     /// A fresh folder under the suite's one.
@@ -232,31 +242,49 @@ const Fault kFaults[] = {
      [](StartupFaultsTest& t) {
          return In(t.ReturningSave(), t.AssetsWith("Settings/GlobalConfig", R"({"InitLevelId": 100100, "Fi)"));
      },
-     1, {kConfigUnread}, {kConfigUnread}, "same"},
+     1,
+     {kConfigUnread},
+     {kConfigUnread},
+     "same"},
     {"empty GlobalConfig, new player",
-     [](StartupFaultsTest& t) { return In(t.Folder("new"), t.AssetsWith("Settings/GlobalConfig", "")); }, 1,
-     {kConfigUnread}, {kConfigUnread}, "none"},
+     [](StartupFaultsTest& t) { return In(t.Folder("new"), t.AssetsWith("Settings/GlobalConfig", "")); },
+     1,
+     {kConfigUnread},
+     {kConfigUnread},
+     "none"},
     {"null GlobalConfig, returning player",
      [](StartupFaultsTest& t) { return In(t.ReturningSave(), t.AssetsWith("Settings/GlobalConfig", "null")); },
-     1, {kConfigUnread}, {kConfigUnread}, "same"},
+     1,
+     {kConfigUnread},
+     {kConfigUnread},
+     "same"},
     {"a file where the data folder should be",
      [](StartupFaultsTest& t) {
          const fs::path file = t.Folder("file") / "kettlemoor";
          std::ofstream(file) << "not a folder";
          return In(file);
      },
-     1, {"is not a folder", "Kettlemoor cannot start without a data folder for its saves"}, {}, "none"},
+     1,
+     {"is not a folder", "Kettlemoor cannot start without a data folder for its saves"},
+     {},
+     "none"},
     {"a data folder under /proc",
-     [](StartupFaultsTest&) { return In("/proc/kettlemoor-" + std::to_string(getpid())); }, 1,
-     {"cannot create /proc/kettlemoor-", "Kettlemoor cannot start without a data folder for its saves"}, {}, "none"},
+     [](StartupFaultsTest&) { return In("/proc/kettlemoor-" + std::to_string(getpid())); },
+     1,
+     {"cannot create /proc/kettlemoor-", "Kettlemoor cannot start without a data folder for its saves"},
+     {},
+     "none"},
     {"a returning player's save that cannot be written",
      [](StartupFaultsTest& t) {
          Start start = In(t.ReturningSave());
          start.asNobody = t.MakeUnwritable(start.dataDir);
          return start;
      },
-     0, {"can be read but not written; progress made in this run will not be kept", "Progress will not be kept", "老玩家，进入主页面"},
-     {}, "same"},
+     0,
+     {"can be read but not written; progress made in this run will not be kept", "Progress will not be kept",
+      "老玩家，进入主页面"},
+     {},
+     "same"},
     {"a new player in a folder that cannot be written",
      [](StartupFaultsTest& t) {
          Start start = In(t.Folder("readonly"));
@@ -264,7 +292,10 @@ const Fault kFaults[] = {
          start.frames = 30;
          return start;
      },
-     1, {"Progress will not be kept: no save can be written in", "Prefs: progress made since"}, {}, "none"},
+     1,
+     {"Progress will not be kept: no save can be written in", "Prefs: progress made since"},
+     {},
+     "none"},
     {"every commit blocked by another writer",
      [](StartupFaultsTest& t) {
          Start start = In(t.Folder("blocked"));
@@ -281,7 +312,10 @@ const Fault kFaults[] = {
          start.frames = 20;  // each blocked commit waits a little
          return start;
      },
-     1, {"cannot save preferences", "Prefs: progress made since"}, {"Prefs: progress made since"}, "none"},
+     1,
+     {"cannot save preferences", "Prefs: progress made since"},
+     {"Prefs: progress made since"},
+     "none"},
 };
 
 TEST_F(StartupFaultsTest, EachFaultIsSaidAndTheSaveKept) {
@@ -325,8 +359,10 @@ TEST_F(StartupFaultsTest, TheWindowSaysSoOnAMessageScreenOrABanner) {
     const fs::path shots = Folder("shots");
     fs::permissions(shots, fs::perms::all);  // the game may run as another user
     const auto shoot = [&](Start start, const std::string& name) {
-        std::vector<std::string> args{"--frames", "60", "--size", "270x480", "--screenshot", (shots / name).string(),
-                                      "--data-dir", start.dataDir.string()};
+        std::vector<std::string> args{"--frames",     "60",
+                                      "--size",       "270x480",
+                                      "--screenshot", (shots / name).string(),
+                                      "--data-dir",   start.dataDir.string()};
         if (!start.assets.empty()) args.insert(args.end(), {"--assets", start.assets.string()});
         const Finished run = Wait(Spawn(args, Folder("stderr") / "err", start.asNobody));
         EXPECT_TRUE(Has(run.err, "Screenshot saved")) << run.err;
@@ -373,8 +409,9 @@ TEST_F(StartupFaultsTest, ASecondGameOnTheFolderIsRefusedAndAHangUpStopsTheFirst
     const Finished second =
         Wait(Spawn({"--headless", "--frames", "5", "--data-dir", dir.string()}, Folder("stderr") / "err"));
     EXPECT_EQ(second.exitCode, 1);
-    EXPECT_TRUE(Has(second.err, "The data folder " + dir.string() + " is in use by another running Kettlemoor (process " +
-                                    std::to_string(first.pid) + ")"))
+    EXPECT_TRUE(Has(second.err, "The data folder " + dir.string() +
+                                    " is in use by another running Kettlemoor (process " + std::to_string(first.pid) +
+                                    ")"))
         << second.err;
     EXPECT_FALSE(fs::exists(dir / "kettlemoor.log.1")) << "the refused game leaves the first one's log alone";
 
