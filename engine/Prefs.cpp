@@ -167,7 +167,9 @@ bool CanWrite(const fs::path& file) {
 /// A "file:" URI for path, escaped so that no character in it reads as part of the query.
 std::string FileUri(const fs::path& path, const char* query) {
     std::string uri = "file:";
-    for (const char ch : fs::absolute(path).string()) {
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(path, ec);
+    for (const char ch : (ec ? path : absolute).string()) {
         if (ch == '%' || ch == '?' || ch == '#') {
             static const char* digits = "0123456789abcdef";
             uri += '%';
