@@ -8,6 +8,7 @@
 #include "app/analytics/BuildConfig.h"
 #include "desktop/Options.h"
 #include "desktop/SdlPlatform.h"
+#include "desktop/Startup.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -49,9 +50,14 @@ int main(int argc, char** argv) {
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+    // A closed terminal stops the game like a kill: cleanly, with the saves committed.
+    std::signal(SIGHUP, OnSignal);
 
+    // Before anything is opened in it: the folder must be usable and this game's alone.
+    const std::optional<desktop::DataFolderClaim> dataFolder = desktop::ClaimDataFolder(options.dataDir);
+    if (!dataFolder) return 1;
     engine::Engine::Options engineOptions;
-    engineOptions.dataDir = engine::ResolveDataFolder(options.dataDir).string();
+    engineOptions.dataDir = dataFolder->folder.string();
     engineOptions.logToFile = true;
     if (!options.assetsDir.empty()) engine::Resources::SetRoot(options.assetsDir);
     engine::Engine engine(engineOptions);
@@ -67,6 +73,7 @@ int main(int argc, char** argv) {
         engine::Log::Error("The start scene could not be loaded; check the assets folder");
         return 1;
     }
+    desktop::WarnIfProgressNotKept(engine, dataFolder->folder);
 
     desktop::SdlPlatform platform;
     desktop::SdlPlatform::Settings settings;
@@ -88,6 +95,8 @@ int main(int argc, char** argv) {
         if (!platform.EndFrame()) break;
         // Escape leaves like closing the window; the saves are written as the engine shuts down.
         if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) break;
+        // Without a window nobody reads the message screen of a start that cannot go on.
+        if (options.headless && !engine::Application::startFailure().empty()) break;
         if (paced) {
             next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(dt));
             auto now = Clock::now();
@@ -100,5 +109,6 @@ int main(int argc, char** argv) {
     platform.Close();  // saves a screenshot still pending
     engine::Log::Info("Kettlemoor stopping");
     engine.Shutdown();
-    return platform.screenshotFailed() ? 1 : 0;
+    const int code = desktop::FinishedRunExitCode(engine);
+    return platform.screenshotFailed() ? 1 : code;
 }

@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "engine/DataFolder.h"
 #include "engine/GameObject.h"
@@ -46,7 +47,19 @@ void Engine::Shutdown() {
     }
     routines_.Clear();
     EmptyGraveyard();
-    if (prefs_) prefs_->Commit();
+    if (prefs_) {
+        prefs_->Commit();
+        if (const auto since = prefs_->UnsavedSince()) {
+            progressLost_ = true;
+            const std::time_t when = std::chrono::system_clock::to_time_t(*since);
+            std::tm local{};
+            localtime_r(&when, &local);
+            char stamp[32];
+            std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
+            const std::string where = prefs_->File().empty() ? std::string() : " to " + prefs_->File().string();
+            Log::Error(std::string("Prefs: progress made since ") + stamp + " was not saved" + where);
+        }
+    }
     Prefs::Install(nullptr);
     prefs_.reset();
     if (options_.logToFile) Log::SetFile({});

@@ -53,7 +53,10 @@ public:
     /// Advances one frame by dt seconds of unscaled time.
     void Tick(float dt);
     /// Ends the run: destroys every object (their destruction steps run) and commits preferences.
+    /// When writes are still not on disk after that last commit it says since when, as an error line.
     void Shutdown();
+    /// After Shutdown: progress of this run did not reach the disk (a failed or impossible commit).
+    bool progressLost() const { return progressLost_; }
 
     // --- frame hooks for the engine's own systems (tweens, animators, drawing, scene loading)
     using HookId = uint64_t;
@@ -146,6 +149,7 @@ private:
     RoutineScheduler routines_;
     std::unique_ptr<PrefsStore> prefs_;
     bool shutDown_ = false;
+    bool progressLost_ = false;
     std::vector<std::pair<const void*, std::unique_ptr<EngineSubsystem>>> subsystems_;
 
     static inline Engine* current_ = nullptr;

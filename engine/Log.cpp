@@ -1,8 +1,11 @@
 #include "engine/Log.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <mutex>
+#include <system_error>
 
 namespace engine {
 
@@ -14,6 +17,11 @@ struct LogState {
     bool echo = true;
     std::FILE* file = nullptr;
     std::vector<LogCapture*> captures;
+    // The date and time to the second, formatted once per second: most lines share it.
+    std::time_t stampSecond = -1;
+    char stamp[32] = {};
+    char stampWithMillis[48] = {};
+    std::string line;  // one buffer, so a line costs no allocation
 
     ~LogState() {
         if (file != nullptr) std::fclose(file);
@@ -43,6 +51,23 @@ void WriteLine(std::FILE* out, std::string_view prefix, std::string_view text) {
     std::fputc('\n', out);
 }
 
+/// "2026-12-29 08:41:02.123 " for now, in local time.
+std::string_view TimeStamp(LogState& state) {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t second = system_clock::to_time_t(now);
+    if (second != state.stampSecond) {
+        std::tm local{};
+        localtime_r(&second, &local);
+        std::strftime(state.stamp, sizeof state.stamp, "%Y-%m-%d %H:%M:%S", &local);
+        state.stampSecond = second;
+    }
+    const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+    const int n = std::snprintf(state.stampWithMillis, sizeof state.stampWithMillis, "%s.%03d ", state.stamp,
+                                static_cast<int>(millis));
+    return {state.stampWithMillis, n > 0 ? static_cast<size_t>(n) : 0};
+}
+
 }  // namespace
 
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
@@ -55,9 +80,13 @@ void Log::Write(LogLevel level, std::string_view text) {
     const std::string_view prefix = Prefix(level);
     if (state.echo) WriteLine(stderr, prefix, text);
     if (state.file != nullptr) {
-        WriteLine(state.file, prefix, text);
-        // An error may be the last thing before a crash; make sure it reaches the disk.
-        if (level == LogLevel::Error) std::fflush(state.file);
+        // One write per line, straight through: whatever comes next (a crash, kill -9) keeps it.
+        state.line.assign(TimeStamp(state));
+        state.line.append(prefix);
+        state.line.append(text);
+        state.line.push_back('\n');
+        std::fwrite(state.line.data(), 1, state.line.size(), state.file);
+        std::fflush(state.file);
     }
     for (LogCapture* capture : state.captures) capture->lines_.push_back({level, std::string(text)});
 }
@@ -70,6 +99,13 @@ void Log::SetFile(const std::filesystem::path& path) {
         state.file = nullptr;
     }
     if (path.empty()) return;
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) {
+        std::filesystem::path previous = path;
+        previous += ".1";
+        std::filesystem::rename(path, previous, ec);
+    }
+    // Appending still, in case the old log could not be moved: nothing of it is lost.
     state.file = std::fopen(path.c_str(), "ab");
     if (state.file == nullptr) {
         lock.unlock();

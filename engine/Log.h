@@ -18,14 +18,18 @@ struct LogLine {
 };
 
 /// The game's log: stderr ("[info] text"), an optional file, and any live LogCapture.
-/// Texts are passed through byte for byte (UTF-8 included).
+/// Texts are passed through byte for byte (UTF-8 included). File lines start with the local time
+/// ("2026-12-29 08:41:02.123 [info] text") and are written through at once, so a killed process
+/// keeps every line it logged.
 class Log {
 public:
     static void Info(std::string_view text);
     static void Warning(std::string_view text);
     static void Error(std::string_view text);
     static void Write(LogLevel level, std::string_view text);
-    /// Also append every line to this file (kettlemoor.log in the data folder); empty path closes it.
+    /// Also write every line to this file (kettlemoor.log in the data folder); empty path closes it.
+    /// An existing file is kept as path + ".1" (the previous run's log; an older ".1" goes), so the
+    /// log holds one run and never grows for ever.
     static void SetFile(const std::filesystem::path& path);
     /// Lines to stderr on/off (tests may silence; default on).
     static void SetEcho(bool on);

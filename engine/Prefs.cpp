@@ -1,6 +1,7 @@
 #include "engine/Prefs.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -161,6 +162,30 @@ bool IsDamaged(int code) {
     }
 }
 
+/// Whether this process may change the file and make its journal beside it.
+bool CanWrite(const fs::path& file) {
+    const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    return ::access(file.c_str(), W_OK) == 0 && ::access(dir.c_str(), W_OK) == 0;
+}
+
+/// A "file:" URI for path, escaped so that no character in it reads as part of the query.
+std::string FileUri(const fs::path& path, const char* query) {
+    std::string uri = "file:";
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(path, ec);
+    for (const char ch : (ec ? path : absolute).string()) {
+        if (ch == '%' || ch == '?' || ch == '#') {
+            static const char* digits = "0123456789abcdef";
+            uri += '%';
+            uri += digits[(static_cast<unsigned char>(ch) >> 4) & 0xf];
+            uri += digits[static_cast<unsigned char>(ch) & 0xf];
+        } else {
+            uri += ch;
+        }
+    }
+    return uri + "?" + query;
+}
+
 PrefsStore*& InstalledStore() {
     static PrefsStore* store = nullptr;
     return store;
@@ -177,11 +202,12 @@ struct PrefsStore::Connection {
 };
 
 std::unique_ptr<PrefsStore::Connection> PrefsStore::Connect(const std::string& target, Values& values,
-                                                            std::string& error, int& code) {
+                                                            std::string& error, int& code, bool readOnly) {
     values.clear();
     code = SQLITE_OK;
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(target.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int flags = readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int rc = sqlite3_open_v2(target.c_str(), &raw, flags, nullptr);
     auto connection = std::make_unique<Connection>();
     connection->db.reset(raw);
     if (rc != SQLITE_OK) {
@@ -211,7 +237,19 @@ std::unique_ptr<PrefsStore::Connection> PrefsStore::Connect(const std::string& t
     std::string hasTable;
     if (!QueryText(db, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", hasTable, error))
         return failed();
-    if (hasTable != "0" && !LoadRows(db, target, values, error)) return failed();
+    if (hasTable == "0") {
+        // An empty file is ours to fill; a database with other tables belongs to someone else.
+        std::string objects;
+        if (!QueryText(db, "SELECT count(*) FROM sqlite_schema", objects, error)) return failed();
+        if (objects != "0") {
+            error = "a database without a prefs table (" + objects + " other schema objects), not a preferences store";
+            code = SQLITE_ERROR;
+            return nullptr;
+        }
+    } else if (!LoadRows(db, target, values, error)) {
+        return failed();
+    }
+    if (readOnly) return connection;
 
     std::string mode;
     if (!QueryText(db, "PRAGMA journal_mode=WAL", mode, error)) return failed();
@@ -253,11 +291,41 @@ PrefsStore::~PrefsStore() {
     if (InstalledStore() == this) InstalledStore() = nullptr;  // a dangling install would crash the next call
 }
 
+bool PrefsStore::ReadOnlyLoad(const fs::path& file, Values& values, std::string& error) {
+    int code = SQLITE_OK;
+    if (Connect(FileUri(file, "mode=ro"), values, error, code, true)) return true;
+    // A read-only folder cannot hold the shared-memory file a WAL database wants even for reading;
+    // opened as immutable it is read as it lies.
+    std::string immutableError;
+    if (Connect(FileUri(file, "immutable=1"), values, immutableError, code, true)) return true;
+    error += "; read as immutable: " + immutableError;
+    return false;
+}
+
 std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& dir) {
     auto store = std::make_unique<PrefsStore>(Token{});
+    store->opened_ = true;
     const fs::path file = dir / kFileName;
     std::string error;
     int code = SQLITE_OK;
+    std::error_code statusError;
+    if (fs::is_regular_file(file, statusError) && !CanWrite(file)) {
+        // Kept as it is: read it, so a returning player keeps their progress on screen, and write nothing.
+        Values loaded;
+        if (ReadOnlyLoad(file, loaded, error)) {
+            Log::Warning("Prefs: " + file.string() +
+                         " can be read but not written; progress made in this run will not be kept");
+            store->connection_ = Connect(kMemory, store->values_, error, code);
+            store->values_ = std::move(loaded);
+            store->file_ = file;
+            store->readOnly_ = true;
+            return store;
+        }
+        Log::Error("Prefs: cannot read " + file.string() + ": " + error);
+        Log::Error("Prefs: preferences are kept in memory only and will not be saved");
+        store->connection_ = Connect(kMemory, store->values_, error, code);
+        return store;
+    }
     store->connection_ = Connect(file.string(), store->values_, error, code);
     if (!store->connection_) {
         if (Exists(file) && IsDamaged(code)) {
@@ -278,6 +346,7 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& dir) {
     }
     if (store->connection_) {
         store->file_ = file;
+        store->durable_ = true;
     } else {
         Log::Error("Prefs: preferences are kept in memory only and will not be saved");
         store->connection_ = Connect(kMemory, store->values_, error, code);
@@ -356,13 +425,18 @@ bool PrefsStore::HasPendingWrites() const { return deleteAllPending_ || !dirtyKe
 // Committing
 
 void PrefsStore::Commit() {
-    if (!HasPendingWrites()) return;
+    if (!HasPendingWrites() || holdingWrites_) return;
     std::string error;
     if (!connection_ || TryCommit(error)) {
         dirtyKeys_.clear();
         deleteAllPending_ = false;
         if (commitFailing_) Log::Info("Prefs: saving preferences works again");
         commitFailing_ = false;
+        if (durable_) {
+            unsavedSince_.reset();  // everything pending got written after all
+        } else if (opened_ && !unsavedSince_) {
+            unsavedSince_ = std::chrono::system_clock::now();
+        }
         return;
     }
     // Logged once per failing stretch: the engine commits every frame. The writes stay pending.
@@ -370,6 +444,7 @@ void PrefsStore::Commit() {
         Log::Error("Prefs: cannot save preferences to " + (file_.empty() ? std::string(kMemory) : file_.string()) +
                    ": " + error + "; will retry");
     commitFailing_ = true;
+    if (!unsavedSince_) unsavedSince_ = std::chrono::system_clock::now();
 }
 
 bool PrefsStore::TryCommit(std::string& error) {
@@ -456,6 +531,10 @@ void Prefs::DeleteAll() {
 
 void Prefs::Save() {
     if (PrefsStore* store = InstalledStore()) store->Commit();
+}
+
+void Prefs::HoldWrites() {
+    if (PrefsStore* store = InstalledStore()) store->HoldWrites();
 }
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -29,8 +31,10 @@ class PrefsStore {
 public:
     /// Opens (or creates) dir/"prefs.sqlite". A file that cannot be opened or is corrupt is logged with an error,
     /// renamed aside to "prefs.sqlite.corrupt-YYYYMMDD-HHMMSS" (never deleted), and a fresh empty store is used.
-    /// A file that is only busy or unwritable is left alone. If no file can be used the store lives in
-    /// memory only (logged); never returns null.
+    /// A database of another program (tables, but no prefs table) counts as unusable too. A file that
+    /// can be read but not written (it, or its folder, is read-only) is read, with a warning, and the
+    /// store then lives in memory: nothing of this run is kept. A file that is only busy is left alone.
+    /// If no file can be used the store lives in memory only (logged); never returns null.
     static std::unique_ptr<PrefsStore> Open(const std::filesystem::path& dir);
     /// A store that is never written to disk, for tests.
     static std::unique_ptr<PrefsStore> OpenInMemory();
@@ -55,6 +59,17 @@ public:
     bool HasPendingWrites() const;
     /// The file backing the store; empty when it lives in memory only.
     const std::filesystem::path& File() const { return file_; }
+    /// True when commits reach a file (false for a read-only file and for a store in memory).
+    bool Durable() const { return durable_; }
+    /// True when the values were read from a file that cannot be written.
+    bool ReadOnly() const { return readOnly_; }
+    /// When an opened store's writes stopped reaching the disk: its first failed commit since the
+    /// last good one, or, for a store that cannot write at all, its first commit. Empty while
+    /// everything written is on disk (and always for OpenInMemory stores, which are meant so).
+    std::optional<std::chrono::system_clock::time_point> UnsavedSince() const { return unsavedSince_; }
+    /// From now on nothing is written to the file (a start that must not touch the save); values
+    /// still change in memory, and held writes do not count as unsaved.
+    void HoldWrites() { holdingWrites_ = true; }
 
 private:
     struct Connection;
@@ -64,8 +79,10 @@ private:
 
     /// Opens target (a file path or ":memory:"), checks it and loads its rows; null with the reason
     /// and SQLite's primary result code on failure.
-    static std::unique_ptr<Connection> Connect(const std::string& target, Values& values, std::string& error,
-                                               int& code);
+    static std::unique_ptr<Connection> Connect(const std::string& target, Values& values, std::string& error, int& code,
+                                               bool readOnly = false);
+    /// Reads the file's rows through a read-only connection (no write is tried); false with why.
+    static bool ReadOnlyLoad(const std::filesystem::path& file, Values& values, std::string& error);
     void Set(std::string_view key, Value value);
     bool TryCommit(std::string& error);
 
@@ -76,6 +93,11 @@ private:
     std::set<std::string, std::less<>> dirtyKeys_;
     bool deleteAllPending_ = false;
     bool commitFailing_ = false;
+    bool opened_ = false;  // made by Open: meant to be kept on disk
+    bool durable_ = false;
+    bool readOnly_ = false;
+    bool holdingWrites_ = false;
+    std::optional<std::chrono::system_clock::time_point> unsavedSince_;
 };
 
 /// The game's static front end over the store the engine installs.
@@ -95,6 +117,8 @@ public:
     static void DeleteAll();
     /// Commits now instead of at the end of the frame.
     static void Save();
+    /// Nothing more reaches the file this run (see PrefsStore::HoldWrites).
+    static void HoldWrites();
 };
 
 }  // namespace engine

@@ -102,7 +102,15 @@ public:
     static std::string version() { return KETTLEMOOR_VERSION; }
     static void Quit() { quitRequested_ = true; }
     static bool quitRequested() { return quitRequested_; }
-    static void ResetQuit() { quitRequested_ = false; }
+    /// Back to a fresh run: no quit asked, no failed start.
+    static void ResetQuit() {
+        quitRequested_ = false;
+        startFailure_.clear();
+    }
+    /// The start cannot go on (the game's configuration cannot be read): whoever found it has said
+    /// why; the desktop ends such a run with a failure exit code. Empty while the start is sound.
+    static void FailStart(std::string reason) { startFailure_ = std::move(reason); }
+    static const std::string& startFailure() { return startFailure_; }
 
     static constexpr int NeverSleep = -1;
 
@@ -111,6 +119,7 @@ private:
     static inline int vSyncCount_ = 1;
     static inline int sleepTimeout_ = -2;
     static inline bool quitRequested_ = false;
+    static inline std::string startFailure_;
 };
 
 /// Screen size and density; the desktop sets them from its window, tests set them directly.

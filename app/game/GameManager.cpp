@@ -11,7 +11,9 @@
 #include "data/registry/CommonFormManager.h"
 #include "data/save/DataManager.h"
 #include "engine/Log.h"
+#include "engine/Prefs.h"
 #include "engine/Time.h"
+#include "engine/ui/ScreenNotice.h"
 #include "framework/event/EventManager.h"
 #include "framework/timer/TimerSys.h"
 #include "framework/ui/ConStrUI.h"
@@ -31,6 +33,10 @@ void GameManager::Start() {
     engine::Application::SetSleepTimeout(-1);
 
     Kettlemoor::CommonFormManager::Init();
+    if (!Kettlemoor::CommonFormManager::UnreadSaveTables().empty()) {
+        StopUnreadableStart();
+        return;
+    }
     LanguageManager::Instance()->Init();
     if (DataManager* data = DataManager::Instance()) {
         data->Init();
@@ -42,6 +48,23 @@ void GameManager::Start() {
     InitCommonWindows();
     if (AudioManager* audio = AudioManager::Instance()) audio->Init();
     TimerSys::Instance()->Start();
+}
+
+void GameManager::StopUnreadableStart() {
+    std::string tables;
+    for (const std::string& path : Kettlemoor::CommonFormManager::UnreadSaveTables())
+        tables += (tables.empty() ? "" : ", ") + path;
+    const std::string reason =
+        "The game's configuration cannot be read (" + tables + "); the game cannot start, and nothing is saved";
+    engine::Log::Error(reason);
+    // The save would be made from the missing tables; whatever runs on must not write it.
+    engine::Prefs::HoldWrites();
+    EventManager::Instance()->RemoveListening<Kettlemoor::SSP_AppOpenAdCloseEvent>(this);
+    engine::Application::FailStart(reason);
+    engine::ScreenNotice::Show(
+        "Kettlemoor cannot start: its configuration cannot be read.\n\n" + tables +
+            "\n\nNothing was saved. Reinstall the game, or check the folder given with --assets.",
+        engine::ScreenNotice::Kind::Screen);
 }
 
 void GameManager::Update() { TimerSys::Instance()->Update(); }

@@ -53,6 +53,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The configuration a save is made from did not load: say so everywhere, hold every save write
+    /// and stay on a message screen instead of entering the login.
+    void StopUnreadableStart();
+
     // Owned by their roots; looked up again before use, so a window closed for good is never touched.
     Kettlemoor::UITips* mUITips = nullptr;
     Kettlemoor::UIMask* mUIMask = nullptr;

@@ -65,6 +65,18 @@ void CommonFormManager::Init() {
     Load(mFormAudio, "FormAudio");
     Load(mFormTurnTable, "FormTurnTable");
     Load(_formEndlessRewardBox, "FormEndlessRewardBox");
+
+    _unreadSaveTables.clear();
+    const auto unread = [](bool loaded, const std::string& path) {
+        if (!loaded) _unreadSaveTables.push_back(path);
+    };
+    unread(_globalConfig != nullptr, "Settings/GlobalConfig");
+    unread(mFormWorld != nullptr, kCommonFolder + "FormWorld");
+    unread(mFormProp != nullptr, kCommonFolder + "FormProp");
+    unread(_formPassCheck != nullptr, kCommonFolder + "FormPassCheck");
+    unread(_formDaily != nullptr, kCommonFolder + "FormDaily");
+    unread(mFormUnlockLevels != nullptr, kCommonFolder + "FormUnlockLevels");
+    unread(mFormTask != nullptr, kCommonFolder + "FormTask");
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -35,6 +35,11 @@ public:
     /// Loads the global configuration and every common table, in a fixed order; a failed load
     /// leaves that field null and the later ones load all the same.
     static void Init();
+    /// The tables a new player's save records are made from (the global configuration, worlds,
+    /// props, pass check, daily rewards, unlock gates, tasks) that failed to load in the last Init,
+    /// by resource path. A save written from them would be wrong for good, so a start with any of
+    /// them missing must write nothing.
+    static const std::vector<std::string>& UnreadSaveTables() { return _unreadSaveTables; }
 
     static const GlobalConfig* GlobalConfigAgent() { return _globalConfig.get(); }
 
@@ -103,6 +108,7 @@ public:
     static const AudioData* GetAudioData(const std::string& audioKey);
 
 private:
+    inline static std::vector<std::string> _unreadSaveTables;
     inline static std::unique_ptr<GlobalConfig> _globalConfig;
     inline static std::unique_ptr<FormWorld> mFormWorld;
     inline static std::unique_ptr<FormStage> mFormStage;

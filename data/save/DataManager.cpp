@@ -24,6 +24,10 @@ void DataManager::InitLocalData() {
 
 void DataManager::Update() { SaveLocalData(); }
 
+void DataManager::OnDestroy() {
+    SaveLocalData();  // a duplicate has no save root and writes nothing
+}
+
 void DataManager::SaveLocalData() {
     if (!_localData || !mIsDirty) return;
     mIsDirty = false;

@@ -36,6 +36,8 @@ class DataManager : public MonoSingletonPersistent<DataManager> {
 
 protected:
     void Update() override;
+    /// A change made after this frame's save pass (or just before a quit) is written on the way out.
+    void OnDestroy() override;
 
 private:
     void SaveLocalData();

@@ -28,6 +28,8 @@ TEST_F(CommonFormManagerTest, AMissingTableDoesNotStopTheOthers) {
     EXPECT_NE(CommonFormManager::FormEndlessRewardBoxAgent(), nullptr);
     ASSERT_NE(CommonFormManager::GlobalConfigAgent(), nullptr);
     EXPECT_EQ(CommonFormManager::GlobalConfigAgent()->EnergyCost, 5);
+    // FormShop feeds no save record, so the start may go on without it.
+    EXPECT_TRUE(CommonFormManager::UnreadSaveTables().empty());
 }
 
 TEST_F(CommonFormManagerTest, WorldsAndStepsBetweenThem) {
@@ -111,6 +113,11 @@ TEST(CommonFormManagerEmptyTest, EmptyAndAbsentTablesAnswerTheirFallbacks) {
         CommonFormManager::Init();
     }
     EXPECT_EQ(CommonFormManager::GlobalConfigAgent(), nullptr);
+    // Tables that loaded without rows are not unread; the absent ones a save is made from are.
+    EXPECT_EQ(CommonFormManager::UnreadSaveTables(),
+              (std::vector<std::string>{"Settings/GlobalConfig", "Settings/Common/Json/FormProp",
+                                        "Settings/Common/Json/FormPassCheck", "Settings/Common/Json/FormUnlockLevels",
+                                        "Settings/Common/Json/FormTask"}));
     EXPECT_EQ(CommonFormManager::GetFirstWorldId(), 0);
     EXPECT_EQ(CommonFormManager::GetLastWorldId(), 0);
     EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "FormWorld has no rows"));

@@ -178,4 +178,29 @@ TEST(DataManagerStoreTest, WhatWasSavedIsWhatTheNextRunLoads) {
     std::filesystem::remove_all(dir);
 }
 
+// A quit (window closed, a signal) can come after a change but before the next frame's save pass.
+TEST(DataManagerStoreTest, AChangeAfterTheLastSavePassIsWrittenOnTheWayOut) {
+    datatest::QuietLog quiet;
+    datatest::ScopedAssetsRoot root("savegame");
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("kettlemoor-quit-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    Kettlemoor::CommonFormManager::Init();
+    {
+        engine::Engine engine(engine::Engine::Options{dir.string(), false});
+        DataManager* manager = DataManager::Instance();
+        manager->Init();
+        manager->InitLocalData();
+        engine.Tick(1.0f / 60);
+        manager->LocalDataAgent()->CurrencyLocalDataAgent()->SetCoin(77);
+        engine.Shutdown();
+    }
+    {
+        engine::Engine engine(engine::Engine::Options{dir.string(), false});
+        EXPECT_NE(Prefs::GetString("currency_localdata").find("\"Coin\":77"), std::string::npos)
+            << Prefs::GetString("currency_localdata");
+    }
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace

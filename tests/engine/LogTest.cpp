@@ -3,7 +3,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/Log.h"
 
@@ -85,20 +88,42 @@ TEST_F(LogTest, EchoesToStderrWithLevelPrefixUnlessSilenced) {
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "silent"));
 }
 
-TEST_F(LogTest, FileGetsEveryLineAppendedUntilClosed) {
+/// The file's lines with their time prefix checked and taken off.
+std::vector<std::string> UntimedLines(const std::string& text) {
+    static const std::regex stamp(R"(^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}\.\d{3} (.*)$)");
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        std::smatch match;
+        lines.push_back(std::regex_match(line, match, stamp) ? match[1].str() : "untimed: " + line);
+    }
+    return lines;
+}
+
+TEST_F(LogTest, FileLinesAreTimedWrittenThroughAndThePreviousRunIsKeptOnce) {
     const auto path = TempLogFile();
+    auto previous = path;
+    previous += ".1";
+    { std::ofstream(previous) << "two runs ago\n"; }
     { std::ofstream(path) << "earlier run\n"; }
 
     Log::SetFile(path);
+    EXPECT_EQ(ReadAll(previous), "earlier run\n") << "the last run is kept, the one before it goes";
     Log::Info("hello");
-    Log::Error("失败");
-    // Errors are flushed at once, so the file is complete before it is closed.
-    EXPECT_EQ(ReadAll(path), "earlier run\n[info] hello\n[error] 失败\n");
-    Log::Warning("last");
+    Log::Warning("失败");
+    // Every line is in the file as soon as it is written, not only errors or at close.
+    EXPECT_EQ(UntimedLines(ReadAll(path)), (std::vector<std::string>{"[info] hello", "[warning] 失败"}));
     Log::SetFile({});
     Log::Info("not in the file");
-    EXPECT_EQ(ReadAll(path), "earlier run\n[info] hello\n[error] 失败\n[warning] last\n");
+    EXPECT_EQ(UntimedLines(ReadAll(path)).size(), 2u);
+
+    Log::SetFile(path);  // the next run
+    Log::Error("second run");
+    EXPECT_EQ(UntimedLines(ReadAll(previous)), (std::vector<std::string>{"[info] hello", "[warning] 失败"}));
+    EXPECT_EQ(UntimedLines(ReadAll(path)), (std::vector<std::string>{"[error] second run"}));
+    Log::SetFile({});
     std::filesystem::remove(path);
+    std::filesystem::remove(previous);
 }
 
 TEST_F(LogTest, UnopenableFileIsAnError) {

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <filesystem>
@@ -265,6 +266,15 @@ const BrokenFile kBrokenFiles[] = {
          sqlite3_exec(db, "CREATE TABLE prefs(name TEXT); INSERT INTO prefs VALUES('x')", nullptr, nullptr, nullptr);
          sqlite3_close(db);
      }},
+    // Ours would add its table into that database and write into it: it is moved aside untouched instead.
+    {"another program's database without a prefs table",
+     [](const fs::path& dir) {
+         sqlite3* db = nullptr;
+         sqlite3_open((dir / "prefs.sqlite").c_str(), &db);
+         sqlite3_exec(db, "CREATE TABLE scores(player TEXT, points INTEGER); INSERT INTO scores VALUES('ann', 3)",
+                      nullptr, nullptr, nullptr);
+         sqlite3_close(db);
+     }},
 };
 
 TEST_F(PrefsTest, BrokenFileIsMovedAsideAndAFreshStoreUsed) {
@@ -305,20 +315,45 @@ TEST_F(PrefsTest, FailedCommitIsLoggedOnceAndRetried) {
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
 
     LogCapture capture;
+    EXPECT_FALSE(store->UnsavedSince());
+    const auto beforeFailure = std::chrono::system_clock::now();
     store->Commit();
+    const auto since = store->UnsavedSince();
     store->SetInt("coins", 6);
     store->Commit();
     EXPECT_EQ(capture.Count(LogLevel::Error), 1u);
     EXPECT_TRUE(capture.ContainsSubstring(LogLevel::Error, "cannot save preferences"));
     EXPECT_TRUE(store->HasPendingWrites());
+    // Unsaved since the first failure, not the latest one.
+    ASSERT_TRUE(since);
+    EXPECT_GE(*since, beforeFailure);
+    EXPECT_EQ(store->UnsavedSince(), since);
 
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     store->Commit();
     EXPECT_FALSE(store->HasPendingWrites());
+    EXPECT_FALSE(store->UnsavedSince()) << "everything pending reached the disk after all";
     EXPECT_TRUE(capture.Contains(LogLevel::Info, "Prefs: saving preferences works again"));
     store.reset();
     EXPECT_EQ(PrefsStore::Open(dir_.Path())->GetInt("coins"), 6);
+}
+
+TEST_F(PrefsTest, HeldWritesNeverReachTheFileAndAreNotCountedAsLost) {
+    {
+        auto store = PrefsStore::Open(dir_.Path());
+        store->SetInt("kept", 1);
+        store->Commit();
+        store->HoldWrites();
+        store->SetInt("kept", 2);
+        store->SetInt("new", 3);
+        store->Commit();
+        EXPECT_EQ(store->GetInt("kept"), 2);
+        EXPECT_FALSE(store->UnsavedSince());
+    }
+    auto reopened = PrefsStore::Open(dir_.Path());
+    EXPECT_EQ(reopened->GetInt("kept"), 1);
+    EXPECT_FALSE(reopened->HasKey("new"));
 }
 
 TEST_F(PrefsTest, SecondBreakInTheSameSecondGetsItsOwnAsideName) {
@@ -338,10 +373,13 @@ TEST_F(PrefsTest, UnusableFolderFallsBackToMemory) {
     auto store = PrefsStore::Open(dir_.Path() / "not-a-folder");
     EXPECT_TRUE(capture.ContainsSubstring(LogLevel::Error, "kept in memory only"));
     EXPECT_TRUE(store->File().empty());
+    EXPECT_FALSE(store->Durable());
     store->SetString("k", "v");
     store->Commit();
     EXPECT_EQ(store->GetString("k"), "v");
+    EXPECT_TRUE(store->UnsavedSince()) << "an opened store that cannot write loses what it is given";
     EXPECT_EQ(ReadAll(dir_.Path() / "not-a-folder"), "x");
+    EXPECT_FALSE(PrefsStore::OpenInMemory()->UnsavedSince());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -443,6 +481,43 @@ TEST_F(DataFolderTest, UncreatableFolderIsEmptyWithAnError) {
     SetEnv("HOME", nullptr);
     EXPECT_TRUE(ResolveDataFolder("").empty());
     EXPECT_EQ(capture.Count(LogLevel::Error), 2u);
+}
+
+TEST_F(DataFolderTest, OneHolderAtATimeAndTheLockGoesWithIt) {
+    auto first = std::make_unique<DataFolderLock>(dir_.Path());
+    ASSERT_EQ(first->state(), DataFolderLock::State::Held);
+    {
+        // A second open of the lock file conflicts even inside one process, as another process would.
+        DataFolderLock second(dir_.Path());
+        EXPECT_EQ(second.state(), DataFolderLock::State::InUse);
+        EXPECT_EQ(second.holderPid(), static_cast<long>(getpid()));
+    }
+    first.reset();
+    EXPECT_EQ(DataFolderLock(dir_.Path()).state(), DataFolderLock::State::Held);
+
+    // A holder that dies without any clean-up (kill -9) lets go all the same.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        DataFolderLock held(dir_.Path());
+        const char state = held.state() == DataFolderLock::State::Held ? 'h' : 'x';
+        if (write(ready[1], &state, 1) != 1) _exit(3);
+        pause();
+        _exit(0);
+    }
+    char state = 0;
+    ASSERT_EQ(read(ready[0], &state, 1), 1);
+    close(ready[0]);
+    close(ready[1]);
+    EXPECT_EQ(state, 'h');
+    EXPECT_EQ(DataFolderLock(dir_.Path()).state(), DataFolderLock::State::InUse);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    EXPECT_EQ(DataFolderLock(dir_.Path()).state(), DataFolderLock::State::Held);
+
+    EXPECT_EQ(DataFolderLock(dir_.Path() / "missing").state(), DataFolderLock::State::Unlocked);
 }
 
 }  // namespace
