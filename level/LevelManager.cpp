@@ -427,7 +427,10 @@ void LevelManager::SendGarbage(const Food* food, Content* station) {
 // ---------------------------------------------------------------- bills
 
 void LevelManager::AddBill(std::shared_ptr<CustomerBill> bill) {
-    if (bill) mCustomerBillList.push_back(std::move(bill));
+    // A bill settled while it was sent (no effect, no game window) has already taken itself off the list;
+    // listed now, nothing would ever take it off and the checkout would wait for good.
+    if (!bill || (bill->mIsClosed && bill->PendingLandings() == 0)) return;
+    mCustomerBillList.push_back(std::move(bill));
 }
 
 void LevelManager::RemoveBill(const CustomerBill* bill) {

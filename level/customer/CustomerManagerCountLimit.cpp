@@ -13,7 +13,10 @@ using Kettlemoor::CommonFormManager;
 
 void CustomerManagerCountLimit::SetComeCustomerCount(int value) {
     CustomerManagerBase::SetComeCustomerCount(value);
-    EventManager::Instance()->TriggerEvent<Kettlemoor::RefreshCustomerCountEvent>()->Data(GetRemainCustomerCount()).Trigger();
+    EventManager::Instance()
+        ->TriggerEvent<Kettlemoor::RefreshCustomerCountEvent>()
+        ->Data(GetRemainCustomerCount())
+        .Trigger();
 }
 
 void CustomerManagerCountLimit::StartExtra() {
@@ -30,8 +33,15 @@ void CustomerManagerCountLimit::StartExtra() {
 }
 
 void CustomerManagerCountLimit::OnCustomerBeginLeave() {
-    --mCustomerInStageCount;
-    if (mIsInExtra) return;
+    if (mCustomerInStageCount > 0) --mCustomerInStageCount;
+    if (mIsInExtra) {
+        // No extra customer waits to come (they are not spawned yet): the extra ends once none is on stage.
+        if (mCustomerInStageCount == 0) {
+            mIsInExtra = false;
+            EventManager::Instance()->TriggerEvent<Kettlemoor::CustomerLeaveAllEvent>()->Data().Trigger();
+        }
+        return;
+    }
     ++mLeaveCustomerCount;
     if (mLeaveCustomerCount == GetTotalCustomerCount())
         EventManager::Instance()->TriggerEvent<Kettlemoor::CustomerLeaveAllEvent>()->Data().Trigger();

@@ -24,6 +24,7 @@ Window* LevelFsmBase::OpenWaitedWindow(const char* uiName) {
     UIManager* ui = UIManager::Current();
     Window* window = ui ? ui->OpenWindow(UIRootType::Window, uiName, false, {}) : nullptr;
     if (!window)
-        engine::Log::Error(std::string("The level window ") + uiName + " could not be opened; the level goes on as its close would");
+        engine::Log::Error(std::string("The level window ") + uiName +
+                           " could not be opened; the level goes on as its close would");
     return window;
 }

@@ -23,7 +23,8 @@ void LevelFsmInit::OnEnter() {
         run->LastEnterLevelId = LevelManager::LevelId;
         run->LastEnterStageId = LevelManager::StageId;
     }
-    if (mLevelManager->LevelEndInfoAgent) mLevelManager->LevelEndInfoAgent->LevelStartTime = Utils::GetCurrentTime_Milliseconds();
+    if (mLevelManager->LevelEndInfoAgent)
+        mLevelManager->LevelEndInfoAgent->LevelStartTime = Utils::GetCurrentTime_Milliseconds();
     if (LocalData* local = data ? data->LocalDataAgent() : nullptr) {
         if (StageLocalDataManager* stages = local->StageLocalDataManagerAgent()) {
             if (StageLocalData* stage = stages->GetData(LevelManager::StageId, true)) {
@@ -58,6 +59,7 @@ void LevelFsmInit::OnEnter() {
 }
 
 void LevelFsmInit::OnUpdate(float) {
-    if (!mHasController) ReportStall("The level stays in Init: it has no rule controller (LevelId: " +
-                                     std::to_string(LevelManager::LevelId) + ")");
+    if (!mHasController)
+        ReportStall("The level stays in Init: it has no rule controller (LevelId: " +
+                    std::to_string(LevelManager::LevelId) + ")");
 }

@@ -58,10 +58,13 @@ LevelFsmManager::LevelFsmManager(LevelManager* levelManager) { Register(levelMan
 LevelFsmManager::~LevelFsmManager() = default;
 
 void LevelFsmManager::Register(LevelManager* lm) {
-    auto add = [&](LevelFsmState state, std::unique_ptr<LevelFsmBase> fsm) { mDicLevelState.emplace(state, std::move(fsm)); };
+    auto add = [&](LevelFsmState state, std::unique_ptr<LevelFsmBase> fsm) {
+        mDicLevelState.emplace(state, std::move(fsm));
+    };
     add(LevelFsmState::Story, std::make_unique<LevelFsmStory>(lm, this, LevelFsmState::Story));
     add(LevelFsmState::Init, std::make_unique<LevelFsmInit>(lm, this, LevelFsmState::Init));
-    add(LevelFsmState::ContentUpgrade, std::make_unique<LevelFsmContentUpgrade>(lm, this, LevelFsmState::ContentUpgrade));
+    add(LevelFsmState::ContentUpgrade,
+        std::make_unique<LevelFsmContentUpgrade>(lm, this, LevelFsmState::ContentUpgrade));
     add(LevelFsmState::PropsEffect, std::make_unique<LevelFsmPropsEffect>(lm, this, LevelFsmState::PropsEffect));
     add(LevelFsmState::Running, std::make_unique<LevelFsmRunning>(lm, this, LevelFsmState::Running));
     add(LevelFsmState::Extra, std::make_unique<LevelFsmExtra>(lm, this, LevelFsmState::Extra));

@@ -20,7 +20,8 @@ void LevelFsmPropsEffect::OnEnter() {
     DataManager* data = DataManager::Current();
     GlobalData* run = data ? data->GlobalDataAgent() : nullptr;
     if (GlobalData::LevelExternalPropsInfo* props = run ? run->GetLevelExternalPropsInfo() : nullptr) {
-        if (props->InitReduceCookTime > 0 && props->UseFastCookingProp) names.push_back(ConStr::Buff_InitReduceCookTime);
+        if (props->InitReduceCookTime > 0 && props->UseFastCookingProp)
+            names.push_back(ConStr::Buff_InitReduceCookTime);
         if (props->UseDoubleCoinsProp) names.push_back(ConStr::Buff_DoubleCoin);
         if (props->UseSuperCookerProp) names.push_back(ConStr::Buff_SuperCooker);
     }
@@ -29,7 +30,8 @@ void LevelFsmPropsEffect::OnEnter() {
         return;
     }
     ResourcesManager* resources = ResourcesManager::Instance();
-    engine::GameObject* obj = resources ? resources->GetObj(FactoryType::CommonEffect, ConStr::Buff_EffectRoot) : nullptr;
+    engine::GameObject* obj =
+        resources ? resources->GetObj(FactoryType::CommonEffect, ConStr::Buff_EffectRoot) : nullptr;
     if (!obj) {
         engine::Log::Error("没有获取到实例对象：ConStr.Buff_EffectRoot");
         Finish();  // nothing to wait for: the effect counts as ended

@@ -38,7 +38,10 @@ void LevelFsmRunning::OnUpdate(float dt) {
     }
     if (!mLevelManager->IsStopCombo) {
         if (mLevelManager->CurComboData) mLevelManager->ComboTime += dt;
-        EventManager::Instance()->TriggerEvent<Kettlemoor::RefreshComboTimeEvent>()->Data(mLevelManager->ComboTime).Trigger();
+        EventManager::Instance()
+            ->TriggerEvent<Kettlemoor::RefreshComboTimeEvent>()
+            ->Data(mLevelManager->ComboTime)
+            .Trigger();
     }
     LevelResult* result = mGameBehaviour->GetLevelResult();
     CustomerManagerBase* customers = mGameBehaviour->GetCustomerManager();

@@ -27,7 +27,8 @@ void GameBehaviourController::OnGameInit(const LevelData* levelData, int) {
         result->Mode = levelData->Mode;
         result->Goal = levelData->Goal;
         result->GoalValue = levelData->GoalValue;
-        result->CurLevelFailureCondition = Kettlemoor::CommonFormManager::GetFailureConditionsData(levelData->FailureConditionsId);
+        result->CurLevelFailureCondition =
+            Kettlemoor::CommonFormManager::GetFailureConditionsData(levelData->FailureConditionsId);
     }
     result->StartTime = TimerSys::Instance()->GetMilliSeconds();
     result->ReviveCount = 0;

@@ -1,9 +1,9 @@
 #include "level/rules/GameBehaviourCountLimit.h"
 
+#include "data/registry/StageFormManager.h"
 #include "level/LevelManager.h"
 #include "level/customer/CustomerManagerCountLimit.h"
 #include "level/rules/LevelResult.h"
-#include "data/registry/StageFormManager.h"
 
 void GameBehaviourCountLimit::OnGameInit(const LevelData* levelData, int levelId) {
     GameBehaviourController::OnGameInit(levelData, levelId);
