@@ -35,7 +35,8 @@ const char* EffectNameFor(GoalMode goal) {
 
 UIGame* OpenGameWindow() {
     UIManager* ui = UIManager::Current();
-    return ui ? dynamic_cast<UIGame*>(ui->FindWindow(UIRootType::Window, ConStrUI::GamePanel)) : nullptr;
+    auto* game = ui ? dynamic_cast<UIGame*>(ui->FindWindow(UIRootType::Window, ConStrUI::GamePanel)) : nullptr;
+    return game && game->IsActive ? game : nullptr;
 }
 
 }  // namespace
