@@ -30,6 +30,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/TypeRegistry.h"
+#include "engine/twod/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "framework/event/EventManager.h"
 #include "framework/timer/TimerSys.h"
@@ -517,7 +518,11 @@ engine::GameObject* LevelManager::CloneObjCanvas(int order) {
     engine::GameObject* obj = engine::Instantiate(CanvasPrefab);
     if (!obj) return nullptr;
     obj->SetActive(true);
-    if (auto* canvas = obj->GetComponent<engine::Canvas>()) canvas->SetSortingOrder(order);
+    if (auto* canvas = obj->GetComponent<engine::Canvas>()) {
+        canvas->SetSortingOrder(order);
+        // A camera-space canvas draws through the scene's camera, which the template cannot name.
+        if (!canvas->worldCamera()) canvas->SetWorldCamera(engine::Camera::main());
+    }
     return obj;
 }
 
