@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "data/save/DataManager.h"
 #include "data/save/GlobalData.h"
@@ -93,6 +94,13 @@ protected:
     static bool IsOpen(const std::string& uiName) {
         Window* window = UIManager::Current()->FindWindow(UIRootType::Window, uiName);
         return window && window->IsActive;
+    }
+    /// Error lines holding `part`.
+    int ErrorLines(std::string_view part) const {
+        int n = 0;
+        for (const auto& line : log.Lines())
+            if (line.level == engine::LogLevel::Error && line.text.find(part) != std::string::npos) ++n;
+        return n;
     }
     /// A station on a stage object of its own.
     static Content* MakeStation(int id) {

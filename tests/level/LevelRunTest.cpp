@@ -46,8 +46,7 @@ protected:
         EXPECT_EQ(State(), LevelFsmState::Settlement);
     }
     static int EnterCount(int levelId) {
-        StageLocalData* stageRecord =
-            DataManager::CurrentLocalData()->StageLocalDataManagerAgent()->GetData(1, false);
+        StageLocalData* stageRecord = DataManager::CurrentLocalData()->StageLocalDataManagerAgent()->GetData(1, false);
         return stageRecord ? stageRecord->GetLevelLocalData(levelId).EnterLevelCount() : 0;
     }
 };
