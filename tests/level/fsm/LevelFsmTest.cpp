@@ -7,17 +7,17 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "app/event/AddDelayComboCoinEvent.h"
 #include "app/audio/AudioManager.h"
 #include "app/economy/UpgradeManager.h"
+#include "app/event/AddDelayComboCoinEvent.h"
 #include "data/registry/CommonFormManager.h"
-#include "data/tables/StageData.h"
 #include "data/save/LocalData.h"
+#include "data/tables/StageData.h"
 #include "engine/Prefs.h"
 #include "engine/Time.h"
 #include "level/customer/CustomerManagerBase.h"
-#include "level/fsm/LevelFsmCelebrate.h"
 #include "level/food/Food.h"
+#include "level/fsm/LevelFsmCelebrate.h"
 #include "level/rules/CustomerBill.h"
 #include "tests/common/EventCounter.h"
 #include "tests/level/LevelFixture.h"
@@ -72,7 +72,8 @@ TEST_F(LevelFsmTest, TheGoalCloseReachesRunningInItsFrameAndWritesBothLists) {
     EnterLevel(100101);
     Content* station = MakeStation(101);
     stage->AddContent(station);
-    Kettlemoor::UpgradeManager::Instance()->GetLocalUpgradeItemList().push_back(UpgradedItem{UpgradeEnum::Content, 101});
+    Kettlemoor::UpgradeManager::Instance()->GetLocalUpgradeItemList().push_back(
+        UpgradedItem{UpgradeEnum::Content, 101});
     Kettlemoor::UpgradeManager::Instance()->GetLocalUpgradeItemList().push_back(UpgradedItem{UpgradeEnum::Food, 1101});
     CloseGoal();
     EXPECT_EQ(State(), LevelFsmState::Running);
@@ -86,7 +87,8 @@ TEST_F(LevelFsmTest, AMissingUpgradeEffectCountsAsEnded) {
     std::filesystem::remove(root / "Prefabs/Common/UpgradedEffect.json");
     EnterLevel(100101);
     stage->AddContent(MakeStation(101));
-    Kettlemoor::UpgradeManager::Instance()->GetLocalUpgradeItemList().push_back(UpgradedItem{UpgradeEnum::Content, 101});
+    Kettlemoor::UpgradeManager::Instance()->GetLocalUpgradeItemList().push_back(
+        UpgradedItem{UpgradeEnum::Content, 101});
     log.Clear();
     CloseGoal();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "特效实例化失败：UpgradedEffect"));
@@ -155,7 +157,7 @@ TEST_F(LevelFsmTest, ComboCoinsPendingWhenTheExtraEndsAreCreditedBeforeTheGoalSu
     Level()->CalculateCombo(5, nullptr);  // 0 + 2 + 4 + 6 + 8 = 20, the goal
     EXPECT_EQ(result->DelayComboCoin, 20);
     customers->OnCustomerBeginLeave();  // the extra's last customer
-    frames.Frames(3);  // CheckExtra and ForceLeave, Checkout, GoalEnd
+    frames.Frames(3);                   // CheckExtra and ForceLeave, Checkout, GoalEnd
     EXPECT_EQ(result->ComboCoinCount, 20);
     EXPECT_EQ(State(), LevelFsmState::GoalEnd) << "the goal is reached: no second offer";
     EXPECT_TRUE(result->IsSuccess());
