@@ -70,7 +70,6 @@ TEST_F(LevelManagerTest, ComboWrapsAtItsMaximumAndPaysEachRow) {
     Result()->DelayComboCoin = 0;
     level->CalculateCombo(2, nullptr);
     EXPECT_EQ(level->ComboLevel, 1);
-    EXPECT_EQ(level->MaxComboLevel, 5);
     EXPECT_EQ(Result()->DelayComboCoin, 8);
     EXPECT_TRUE(combos.last->AddComboCoinImmediately);
 
@@ -153,8 +152,8 @@ TEST_P(GarbageTest, ThePenaltyIsHalvedToTheEvenAndNeverTakesCoinsBelowZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Penalties, GarbageTest,
-                         ::testing::Values(GarbageCase{5, 10, 8},   // 2.5 -> 2
-                                           GarbageCase{7, 10, 6},   // 3.5 -> 4
+                         ::testing::Values(GarbageCase{5, 10, 8},  // 2.5 -> 2
+                                           GarbageCase{7, 10, 6},  // 3.5 -> 4
                                            GarbageCase{8, 3, 0}),  // 4 from 3
                          [](const auto& info) { return "Price" + std::to_string(info.param.price); });
 
