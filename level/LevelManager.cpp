@@ -134,9 +134,10 @@ void LevelManager::OnDestroy() {
     MonoSingleton::OnDestroy();
 }
 
-void LevelManager::Update() {
+void LevelManager::Update() { FrameLoop(engine::Time::deltaTime()); }
+
+void LevelManager::FrameLoop(float dt) {
     if (mIsGamePause || mIsGameExit) return;
-    const float dt = engine::Time::deltaTime();
     if (TaskManagement) TaskManagement->Update();
     if (mGameController) mGameController->OnGameRunning(dt);
     if (LevelStateManager) LevelStateManager->OnUpdate(dt);

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "level/customer/CustomerManagerBase.h"
 #include "data/tables/FailureConditionData.h"
+#include "level/customer/CustomerManagerBase.h"
 #include "level/customer/DineArea.h"
 #include "level/rules/CustomerBill.h"
 #include "tests/level/LevelFixture.h"
