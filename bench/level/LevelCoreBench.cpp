@@ -100,7 +100,8 @@ public:
         GameFsmManager::Instance()->ChangeState(GameFsmState::Gameing);
         while (!LevelManager::Instance()) Tick(1);
         Tick(1);
-        LevelManager::Instance()->StageManagerAgent = engine::GameObject::Create("StageRoot")->AddComponent<BenchStage>();
+        LevelManager::Instance()->StageManagerAgent =
+            engine::GameObject::Create("StageRoot")->AddComponent<BenchStage>();
         for (int i = 0; i < 600 && LevelManager::Instance()->CurLevelState() == -1; ++i) Tick(1);
     }
     ~LevelInGame() {
@@ -148,7 +149,7 @@ void BM_WholeTimeLimitLevel(benchmark::State& state) {
         UIManager::Current()->CloseWindow(UIRootType::Window, "UIGameWinPanel");
         level->RestartGame();  // the fail window's replay: InitGame again, in place
         state.ResumeTiming();
-        level->ChangeLevelState(LevelFsmState::ContentUpgrade);  // the goal window closes
+        level->ChangeLevelState(LevelFsmState::ContentUpgrade);            // the goal window closes
         LevelManager::mGameController->GetLevelResult()->CoinCount = 165;  // the customers' pay
         while (LevelInGame::State() != LevelFsmState::GoalEnd && engineFrames < 100000000) {
             game.Tick(1);

@@ -67,7 +67,7 @@ protected:
     virtual bool WithComboTable() { return true; }
 
     /// Starts the game, enters the game state for the level and runs its preload to InitGame: the
-    /// level waits in Init for its goal window.
+    /// level waits in Init for its goal window (when it has one).
     void EnterLevel(int levelId) {
         StartGame();
         WorldDataManager::Instance()->Init();
@@ -82,7 +82,6 @@ protected:
         stage = stageRoot->AddComponent<TestStage>();
         Level()->StageManagerAgent = stage;
         ASSERT_TRUE(TickUntil([] { return LevelManager::Instance()->CurLevelState() != -1; }));
-        ASSERT_EQ(State(), LevelFsmState::Init);
     }
     /// The goal window's close.
     void CloseGoal() { Level()->ChangeLevelState(LevelFsmState::ContentUpgrade); }

@@ -95,8 +95,24 @@ TEST_F(LevelManagerTest, AComboIsLiveAtExactlyItsTimeAndStaleAFrameLater) {
     }
 }
 
-TEST_F(LevelManagerTest, PauseStopsTheClockTheComboAndTheTapQueue) {
-    Run();
+/// A window that counts its ticks.
+class TickCountingWindow : public Window {
+public:
+    void OnUpdate() override { ++ticks; }
+    int ticks = 0;
+};
+
+TEST_F(LevelManagerTest, PauseStopsTheClockTheComboTheWindowsAndTheTapQueue) {
+    EnterLevel(100101);
+    UIManager::Current()->Register<TickCountingWindow>(UIRootType::Window, "UITickCounter");
+    auto* counter =
+        dynamic_cast<TickCountingWindow*>(UIManager::Current()->OpenWindow(UIRootType::Window, "UITickCounter"));
+    ASSERT_NE(counter, nullptr);
+    frames.Frames(10);
+    EXPECT_EQ(counter->ticks, 0) << "only the running states tick the windows";
+    CloseGoal();
+    frames.Frames(10);
+    EXPECT_EQ(counter->ticks, 10);
     Level()->CalculateCombo(1, nullptr);
     frames.Seconds(1);
     CustomerManagerBase* customers = Controller()->GetCustomerManager();
@@ -106,9 +122,11 @@ TEST_F(LevelManagerTest, PauseStopsTheClockTheComboAndTheTapQueue) {
     Level()->PauseGame();
     EXPECT_TRUE(Level()->TaskManagement->IsPause());
     EXPECT_TRUE(customers->IsCustomerPaused());
+    const int ticks = counter->ticks;
     frames.Seconds(2);
     EXPECT_EQ(customers->ElapsedTime(), clock);
     EXPECT_EQ(Level()->ComboTime, combo);
+    EXPECT_EQ(counter->ticks, ticks);
     Level()->ResumeGame();
     frames.Seconds(1);
     EXPECT_NEAR(customers->ElapsedTime(), clock + 1.0f, 1e-3f) << "resumed where it stood";
