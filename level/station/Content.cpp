@@ -2,4 +2,4 @@
 
 #include "engine/TypeRegistry.h"
 
-KM_REGISTER_COMPONENT(Content, MonoBase)
+KM_REGISTER_COMPONENT(Content, MonoBase, Id)

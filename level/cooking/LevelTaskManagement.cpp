@@ -1,0 +1,1 @@
+#include "level/cooking/LevelTaskManagement.h"

@@ -1,0 +1,1 @@
+#include "level/food/FoodPool.h"

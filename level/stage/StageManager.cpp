@@ -1,0 +1,5 @@
+#include "level/stage/StageManager.h"
+
+#include "engine/TypeRegistry.h"
+
+KM_REGISTER_COMPONENT(StageManager, MonoBase)

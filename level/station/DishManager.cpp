@@ -1,0 +1,1 @@
+#include "level/station/DishManager.h"
