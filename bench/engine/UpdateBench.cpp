@@ -5,19 +5,9 @@
 #include <cstdlib>
 #include <new>
 
+#include "bench/common/AllocationCounter.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-// Counts heap allocations so the steady-state frame can be shown to make none.
-static std::atomic<long> allocations{0};
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -37,11 +27,11 @@ void BM_UpdateDispatch(benchmark::State& state) {
     engine.Tick(1.0f / 60);  // Start steps run in the first frame
     engine.Tick(1.0f / 60);
     Counter::calls = 0;
-    const long before = allocations.load();
+    const long before = benchalloc::Count();
     for (auto _ : state) engine.Tick(1.0f / 60);
     state.SetItemsProcessed(Counter::calls);
     state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(benchalloc::Count() - before) / static_cast<double>(state.iterations());
     state.counters["ns_per_update"] = benchmark::Counter(static_cast<double>(Counter::calls),
                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

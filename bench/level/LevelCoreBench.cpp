@@ -20,6 +20,7 @@
 #include "app/fsm/GameFsmManager.h"
 #include "app/fsm/GameWindowClasses.h"
 #include "app/ui/UIManager.h"
+#include "bench/common/AllocationCounter.h"
 #include "data/save/DataManager.h"
 #include "data/save/GlobalData.h"
 #include "data/world/WorldDataManager.h"
@@ -35,18 +36,6 @@
 #include "level/rules/GameBehaviourController.h"
 #include "level/rules/LevelResult.h"
 #include "level/stage/StageManager.h"
-
-// Counts the allocations made while a benchmark frame runs.
-namespace {
-std::atomic<long> gAllocations{0};
-}
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 /// A stage whose stations have all arrived (the stage itself comes later in the game's build).
 class BenchStage : public StageManager {
@@ -131,12 +120,12 @@ void BM_LevelRunningFrame(benchmark::State& state) {
     level->ChangeLevelState(LevelFsmState::ContentUpgrade);
     if (LevelInGame::State() != LevelFsmState::Running) state.SkipWithError("the level is not running");
     long frames = 0;
-    const long before = gAllocations.load();
+    const long before = benchalloc::Count();
     for (auto _ : state) {
         level->FrameLoop(1.0f / 60);
         ++frames;
     }
-    state.counters["allocs_per_frame"] = static_cast<double>(gAllocations.load() - before) / frames;
+    state.counters["allocs_per_frame"] = static_cast<double>(benchalloc::Count() - before) / frames;
 }
 BENCHMARK(BM_LevelRunningFrame);
 
