@@ -1,4 +1,3 @@
-#include "engine/TypeRegistry.h"
 #include "meta/daily/DailyItem.h"
 
 #include <string>
@@ -10,6 +9,7 @@
 #include "data/save/DailyLocalDataManager.h"
 #include "data/save/DataManager.h"
 #include "engine/Log.h"
+#include "engine/TypeRegistry.h"
 #include "framework/event/EventManager.h"
 #include "meta/daily/UIDaily.h"
 #include "meta/widget/RewardListSupport.h"
@@ -179,8 +179,7 @@ void DailyItem::OnClickDoubleReward() {
     if (!DayIs(DailyRewardState::Unlocked)) return;
     UIDaily::SelectedDailyDataId_Ad = mDailyData.Id;
     AdManager* ads = AdManager::Instance();
-    if (ads && ads->IsReadyVedioAd())
-        ads->ShowVideoAd(RewardAdEnum::DailyItem_DoubleReward, "dailyitem_doublereward");
+    if (ads && ads->IsReadyVedioAd()) ads->ShowVideoAd(RewardAdEnum::DailyItem_DoubleReward, "dailyitem_doublereward");
 }
 
 void DailyItem::OnClickSupplementSignIn() {
@@ -204,8 +203,8 @@ void DailyItem::SupplementSignIn() {
 }
 
 void DailyItem::OnNotify(SSP_RewardAdSuccessEvent& msg) {
-    const bool mine = mHasData && UIDaily::SelectedDailyDataId_Ad != -1 &&
-                      UIDaily::SelectedDailyDataId_Ad == mDailyData.Id;
+    const bool mine =
+        mHasData && UIDaily::SelectedDailyDataId_Ad != -1 && UIDaily::SelectedDailyDataId_Ad == mDailyData.Id;
     if (!mine) return;
     // The reward counts only while the day is still in the state that asked for it.
     if (msg.RewardType == RewardAdEnum::DailyItem_SupplementSignIn && DayIs(DailyRewardState::Missing)) {

@@ -1,10 +1,10 @@
-#include "engine/TypeRegistry.h"
 #include "meta/daily/DailyItemListController.h"
 
 #include <cmath>
 
 #include "app/ui/UIManager.h"
 #include "engine/Log.h"
+#include "engine/TypeRegistry.h"
 #include "meta/widget/RewardListSupport.h"
 
 KM_REGISTER_COMPONENT(DailyItemListController, EFramework::UnlimitedGridController<DailyData>)

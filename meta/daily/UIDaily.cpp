@@ -1,10 +1,10 @@
-#include "engine/TypeRegistry.h"
 #include "meta/daily/UIDaily.h"
 
 #include "app/view/UIDailyPanel.h"
 #include "data/registry/CommonFormManager.h"
 #include "data/save/DailyLocalDataManager.h"
 #include "data/save/DataManager.h"
+#include "engine/TypeRegistry.h"
 #include "meta/daily/DailyItemListController.h"
 
 void UIDaily::Awake(const WindowParams& paramList) {

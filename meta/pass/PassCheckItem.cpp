@@ -1,9 +1,9 @@
-#include "engine/TypeRegistry.h"
 #include "meta/pass/PassCheckItem.h"
 
 #include "data/save/DataManager.h"
 #include "data/save/PassCheckLocalDataManager.h"
 #include "engine/Log.h"
+#include "engine/TypeRegistry.h"
 
 KM_REGISTER_COMPONENT(PassCheckItem, EFramework::UnlimitedGridCell<PassCheckData>, FreeReward, AdReward, LevelPoint,
                       ObjWhiteLine, StrFreeGet, StrAdGet)

@@ -1,4 +1,3 @@
-#include "engine/TypeRegistry.h"
 #include "meta/pass/PassCheckLevelPoint.h"
 
 #include <algorithm>
@@ -6,6 +5,7 @@
 
 #include "data/registry/CommonFormManager.h"
 #include "engine/Log.h"
+#include "engine/TypeRegistry.h"
 #include "meta/pass/UIPassCheck.h"
 
 using Kettlemoor::CommonFormManager;

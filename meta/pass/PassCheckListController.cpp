@@ -1,8 +1,8 @@
-#include "engine/TypeRegistry.h"
 #include "meta/pass/PassCheckListController.h"
 
 #include "app/resources/ResourcesManager.h"
 #include "engine/Log.h"
+#include "engine/TypeRegistry.h"
 #include "meta/pass/PassCheckItem.h"
 #include "meta/widget/RewardListSupport.h"
 

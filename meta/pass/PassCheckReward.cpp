@@ -1,4 +1,3 @@
-#include "engine/TypeRegistry.h"
 #include "meta/pass/PassCheckReward.h"
 
 #include "app/ads/AdManager.h"
@@ -6,6 +5,7 @@
 #include "app/economy/RewardManager.h"
 #include "data/registry/CommonFormManager.h"
 #include "engine/Log.h"
+#include "engine/TypeRegistry.h"
 #include "framework/event/EventManager.h"
 #include "meta/pass/PassCheckItem.h"
 #include "meta/pass/UIPassCheck.h"

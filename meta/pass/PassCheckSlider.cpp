@@ -1,7 +1,8 @@
-#include "engine/TypeRegistry.h"
 #include "meta/pass/PassCheckSlider.h"
 
 #include <algorithm>
+
+#include "engine/TypeRegistry.h"
 
 KM_REGISTER_COMPONENT(PassCheckSlider, UIMonoBase, RT_SliderBar)
 

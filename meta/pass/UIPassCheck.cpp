@@ -1,4 +1,3 @@
-#include "engine/TypeRegistry.h"
 #include "meta/pass/UIPassCheck.h"
 
 #include <string>
@@ -8,6 +7,7 @@
 #include "data/save/DataManager.h"
 #include "data/save/PassCheckLocalDataManager.h"
 #include "data/world/WorldDataManager.h"
+#include "engine/TypeRegistry.h"
 #include "meta/pass/PassCheckListController.h"
 
 void UIPassCheck::Awake(const WindowParams& paramList) {

@@ -1,10 +1,10 @@
-#include "engine/TypeRegistry.h"
 #include "meta/task/TaskItemListController.h"
 
 #include <cmath>
 
 #include "app/ui/UIManager.h"
 #include "engine/Log.h"
+#include "engine/TypeRegistry.h"
 #include "meta/widget/RewardListSupport.h"
 
 KM_REGISTER_COMPONENT(TaskItemListController, EFramework::UnlimitedGridController<TaskDataInfo>)

@@ -1,4 +1,3 @@
-#include "engine/TypeRegistry.h"
 #include "meta/task/UITask.h"
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include "data/save/DataManager.h"
 #include "data/save/KeyTaskLocalData.h"
 #include "engine/Log.h"
+#include "engine/TypeRegistry.h"
 #include "framework/event/EventManager.h"
 #include "meta/task/TaskItemListController.h"
 #include "meta/task/UIUnlockLevelTaskItem.h"

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "app/event/GetTaskRewardEvent.h"
-#include "framework/event/IEventHandler.h"
 #include "app/view/UITaskPanel.h"
+#include "framework/event/IEventHandler.h"
 #include "meta/menu/MainMenuTabWindow.h"
 #include "meta/task/TaskDataInfo.h"
 

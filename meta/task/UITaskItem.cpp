@@ -1,4 +1,3 @@
-#include "engine/TypeRegistry.h"
 #include "meta/task/UITaskItem.h"
 
 #include <string>
@@ -9,6 +8,7 @@
 #include "data/save/DataManager.h"
 #include "data/save/KeyTaskLocalData.h"
 #include "engine/Log.h"
+#include "engine/TypeRegistry.h"
 #include "engine/tween/Tween.h"
 #include "framework/event/EventManager.h"
 #include "meta/widget/RewardListSupport.h"

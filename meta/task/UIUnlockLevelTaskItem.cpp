@@ -1,4 +1,5 @@
-#include "engine/TypeRegistry.h"
 #include "meta/task/UIUnlockLevelTaskItem.h"
+
+#include "engine/TypeRegistry.h"
 
 KM_REGISTER_COMPONENT(UIUnlockLevelTaskItem, UIMonoBase)

@@ -77,8 +77,8 @@ Kettlemoor::RewardItem* CreateIcon(const RewardData& row, engine::Transform* par
 void OpenRewardPopup(const std::vector<int>& rewardIds, int multiple, std::function<void()> onClose) {
     UIManager* manager = UIManager::Current();
     if (!manager) return;
-    Window* window = manager->OpenWindow(UIRootType::TopWindow, "UIGetRewardPanel", true,
-                                         WindowParams{rewardIds, multiple, false});
+    Window* window =
+        manager->OpenWindow(UIRootType::TopWindow, "UIGetRewardPanel", true, WindowParams{rewardIds, multiple, false});
     if (auto* popup = dynamic_cast<UIGetReward*>(window)) popup->RegisterCloseCallback(std::move(onClose));
 }
 

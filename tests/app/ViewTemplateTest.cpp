@@ -118,7 +118,8 @@ TEST_F(ViewTemplateTest, EveryUITemplateIsCompleteAndItsAnimationsReachTheirRela
         for (GameObject* go : TreeOf(root)) {
             for (const auto& c : go->components()) {
                 // Widgets, and the list views' controllers and cells.
-                const bool widget = dynamic_cast<UIMonoBase*>(c.get()) || dynamic_cast<EFramework::UIViewBase*>(c.get());
+                const bool widget =
+                    dynamic_cast<UIMonoBase*>(c.get()) || dynamic_cast<EFramework::UIViewBase*>(c.get());
                 if (!widget) continue;
                 ++widgets;
                 const std::string type = c->GetTypeInfo() ? c->GetTypeInfo()->name : "?";

@@ -248,8 +248,7 @@ TEST_F(UIDailyTest, WhatTheCardsIgnore) {
 TEST_F(UIDailyTest, VisibleCardsPopInOneByOne) {
     UIDaily* window = Open<UIDaily>("UIDailyPanel");
     std::vector<DailyItem*> cards;
-    for (auto* cell : List(window)->GetCellList())
-        cards.push_back(static_cast<DailyItem*>(cell));
+    for (auto* cell : List(window)->GetCellList()) cards.push_back(static_cast<DailyItem*>(cell));
     std::sort(cards.begin(), cards.end(), [](auto* a, auto* b) { return a->DataIndex() < b->DataIndex(); });
     ASSERT_GE(cards.size(), 4u);
     cards.resize(4);

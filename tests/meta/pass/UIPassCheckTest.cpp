@@ -46,7 +46,8 @@ protected:
     std::string States() {
         std::string out;
         for (const PassCheckLocalData& r : Rows().PassCheckLocalDataList())
-            out += std::string(1, "LUG"[static_cast<int>(r.FreeItemState())]) + "LUG"[static_cast<int>(r.AdItemState())] + " ";
+            out += std::string(1, "LUG"[static_cast<int>(r.FreeItemState())]) +
+                   "LUG"[static_cast<int>(r.AdItemState())] + " ";
         return out;
     }
     static float Bar(PassCheckItem* row) { return row->LevelPoint->Slider->SliderValue(); }
