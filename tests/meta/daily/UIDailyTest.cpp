@@ -138,6 +138,18 @@ TEST_F(UIDailyTest, CollectingGrantsOnceThenTheInterstitialFollowsThePopup) {
     Click(day4->BtnGetReward);
     ClosePopup();
     EXPECT_EQ(Calls("showInterstitialAd"), 1u);
+
+    // Past it, the next one shows again.
+    frames.Seconds(46);
+    SetState(5, DailyRewardState::Unlocked);
+    Hide("UIDailyPanel");
+    window = OpenTab();
+    List(window)->ShowGridByIndex(5, 1);
+    DailyItem* day6 = Card(window, 5);
+    ASSERT_NE(day6, nullptr);
+    Click(day6->BtnGetReward);
+    ClosePopup();
+    EXPECT_EQ(Calls("showInterstitialAd"), 2u);
 }
 
 TEST_F(UIDailyTest, DoublingPlaysTheAdvertisementAndGrantsTwice) {

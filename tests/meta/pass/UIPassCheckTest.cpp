@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "app/economy/RedPointEnum.h"
+#include "app/event/RedPointEvent.h"
 #include "app/event/SSP_RewardAdSuccessEvent.h"
 #include "data/save/PassCheckLocalDataManager.h"
 #include "data/save/StageLocalDataManager.h"
@@ -11,6 +13,7 @@
 #include "meta/pass/PassCheckItem.h"
 #include "meta/pass/PassCheckListController.h"
 #include "meta/pass/UIPassCheck.h"
+#include "tests/common/EventCounter.h"
 #include "tests/meta/TabsFixture.h"
 
 using namespace tabstest;
@@ -102,7 +105,11 @@ TEST_F(UIPassCheckTest, TheFreeHalfPaysOnceAndLeavesTheAdvertisementHalfOpen) {
     UIPassCheck* window = OpenTab();
     PassCheckItem* first = Row(window, 1);
     const int coins = Coins();
+    testkit::EventCounter<Kettlemoor::RedPointEvent> dots;
     Get(first->FreeReward);
+    ASSERT_TRUE(dots.last);
+    EXPECT_EQ(dots.last->RedPointType, RedPointEnum::PassCheck);
+    EXPECT_TRUE(dots.last->IsShowRedPoint) << "the advertisement half is still to collect";
     EXPECT_EQ(Coins(), coins + 50);
     EXPECT_EQ(Rows().GetData(1)->FreeItemState(), PassCheckRewardState::GetReward);
     EXPECT_EQ(Rows().GetData(1)->AdItemState(), PassCheckRewardState::Unlocked);

@@ -2,13 +2,17 @@
 // interstitial), the next group, and claims that must not pay twice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "app/economy/RedPointEnum.h"
+#include "app/event/RedPointEvent.h"
 #include "data/save/KeyTaskLocalData.h"
 #include "meta/task/TaskItemListController.h"
 #include "meta/task/UITask.h"
 #include "meta/task/UITaskItem.h"
+#include "tests/common/EventCounter.h"
 #include "tests/meta/TabsFixture.h"
 
 using namespace tabstest;
@@ -63,6 +67,7 @@ TEST_F(UITaskTest, TheGroupsTasksAgainstTheKeysHeld) {
     EXPECT_EQ(CardOf(window, 2)->RewardItems().size(), 2u);
 
     const int diamonds = Diamonds(), customers = Stock(11);
+    testkit::EventCounter<Kettlemoor::RedPointEvent> dots;
     Claim(CardOf(window, 2));
     EXPECT_EQ(Keys().KeyCount(), 2) << "nothing is paid before the slide ends";
     Slide();
@@ -75,6 +80,9 @@ TEST_F(UITaskTest, TheGroupsTasksAgainstTheKeysHeld) {
     EXPECT_EQ(PopupOpens()[0].multiple, 1);
     EXPECT_FALSE(PopupOpens()[0].unlockLevel);
     EXPECT_EQ(Shown(window), (std::vector<std::string>{"1 0/1 locked", "3 0/3 locked"}));
+    ASSERT_TRUE(dots.last);
+    EXPECT_EQ(dots.last->RedPointType, RedPointEnum::Task);
+    EXPECT_FALSE(dots.last->IsShowRedPoint) << "no key left for the other tasks";
 
     EXPECT_EQ(Calls("showInterstitialAd"), 0u);
     ClosePopup();
