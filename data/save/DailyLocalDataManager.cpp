@@ -73,7 +73,13 @@ void DailyLocalDataManager::RefreshDailyRewardInfo() {
         // The days since the last refresh, today included; nothing when gap <= 0.
         for (int p = cycle - gap + 1; p <= cycle; ++p) {
             if (p == cycle) {
-                SetStateAt(p, DailyRewardState::Unlocked);
+                // Today opens only from Locked or Missing: a day already collected stays collected when
+                // the clock was set back and forward again.
+                if (p >= 0 && p < static_cast<int>(mDailyLocalDataList.size())) {
+                    const DailyRewardState today = mDailyLocalDataList[static_cast<size_t>(p)].State();
+                    if (today == DailyRewardState::Locked || today == DailyRewardState::Missing)
+                        SetStateAt(p, DailyRewardState::Unlocked);
+                }
             } else if (p >= 0 && p < static_cast<int>(mDailyLocalDataList.size()) &&
                        mDailyLocalDataList[static_cast<size_t>(p)].State() == DailyRewardState::Locked) {
                 SetStateAt(p, DailyRewardState::Missing);

@@ -17,6 +17,7 @@
 #include "engine/TypeRegistry.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/SortingLayers.h"
+#include "framework/listview/UIViewBase.h"
 #include "framework/ui/UIMonoBase.h"
 
 using namespace engine;
@@ -26,6 +27,10 @@ namespace {
 /// Elements a widget may leave empty by design ("Type.field").
 const std::set<std::string> kOptionalElements = {
     "RewardItem.TxtCount",  // a reward item without a count shows only its picture
+    // Lists that take their cells from the UI-item pool have no cell template.
+    "DailyItemListController.m_GridPrefab",
+    "TaskItemListController.m_GridPrefab",
+    "PassCheckListController.m_GridPrefab",
 };
 
 /// Says "bound" for every object: a reference field writes null only when it is empty.
@@ -112,7 +117,9 @@ TEST_F(ViewTemplateTest, EveryUITemplateIsCompleteAndItsAnimationsReachTheirRela
         int widgets = 0;
         for (GameObject* go : TreeOf(root)) {
             for (const auto& c : go->components()) {
-                auto* widget = dynamic_cast<UIMonoBase*>(c.get());
+                // Widgets, and the list views' controllers and cells.
+                const bool widget =
+                    dynamic_cast<UIMonoBase*>(c.get()) || dynamic_cast<EFramework::UIViewBase*>(c.get());
                 if (!widget) continue;
                 ++widgets;
                 const std::string type = c->GetTypeInfo() ? c->GetTypeInfo()->name : "?";

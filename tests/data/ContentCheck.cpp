@@ -17,6 +17,7 @@
 #include "data/registry/StageFormManager.h"
 #include "data/tables/FormLanguage.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 
 namespace datatest {
 namespace {
@@ -496,6 +497,22 @@ private:
                 }
             }
         }
+        // The key tasks spend the keys of the key levels: the groups up to the k-th need no more keys than
+        // the first k stages give.
+        int price = 0, keys = 0;
+        size_t stageIndex = 0;
+        for (const KeyTaskData& group : keyTasks->DataList) {
+            if (stageIndex < stages.size() && stages[stageIndex].levels) {
+                for (const LevelData& level : stages[stageIndex].levels->DataList) keys += level.HasKey ? 1 : 0;
+            }
+            ++stageIndex;
+            for (int taskId : group.TaskIdList.value_or(std::vector<int>{}))
+                if (const TaskData* task = tasks->FindData(taskId)) price += task->TargetCount;
+            if (price > keys) {
+                Problem(Row("FormKeyTask", group.Id), "the groups so far cost " + std::to_string(price) +
+                                                          " keys but the stages so far give " + std::to_string(keys));
+            }
+        }
         for (const TaskData& task : tasks->DataList) {
             const std::string where = Row("FormTask", task.Id);
             if (task.TargetCount <= 0) Problem(where, "TargetCount must be above 0");
@@ -600,7 +617,10 @@ private:
                 const std::string where = Row("FormReward", row.Id);
                 CheckProp(where, "PropId", row.PropId);
                 if (row.PropCount <= 0) Problem(where, "PropCount must be above 0");
-                if (row.PropPath.empty()) Problem(where, "PropPath is empty");
+                if (row.PropPath.empty())
+                    Problem(where, "PropPath is empty");
+                else if (!engine::Resources::FindFile("UI/Item/" + row.PropPath, {".json"}))
+                    Problem(where, "PropPath \"" + row.PropPath + "\" names no UI/Item template");
                 const PropData* prop = Prop(row.PropId);
                 if (prop && prop->PropType == PropEnum::UnlockLevels)
                     Problem(where, "a reward of an unlock-levels prop grants nothing");
@@ -667,7 +687,9 @@ private:
             for (const PassCheckData& row : passes->DataList) {
                 const std::string where = Row("FormPassCheck", row.Id);
                 if (row.Id != expected++) Problem(where, "tier ids must run 1, 2, 3... in table order");
-                if (row.PassedLevelCount < previous) Problem(where, "PassedLevelCount must not fall");
+                // The track's bars divide by the first count and by each step between two rows.
+                if (row.PassedLevelCount <= previous)
+                    Problem(where, "PassedLevelCount must rise from above 0 in table order");
                 previous = row.PassedLevelCount;
                 if (row.PassedLevelCount > HighestLevelNumber())
                     Problem(where, "PassedLevelCount lies past the last level");

@@ -67,6 +67,7 @@ TEST(ContentCheckTest, NamesTheTableAndRowOfABrokenReference) {
     EXPECT_TRUE(has("Stage1/FormTimeline row LevelId 100101 node 0: food 1199 is no FormFood row"))
         << Join(report.problems);
     EXPECT_TRUE(has("Settings/Common/Json/FormShop: the table does not load")) << Join(report.problems);
+    EXPECT_TRUE(has("FormReward row Id 1: PropPath \"p\" names no UI/Item template")) << Join(report.problems);
 }
 
 }  // namespace

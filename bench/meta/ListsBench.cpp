@@ -1,0 +1,171 @@
+// The main menu's reward tabs with the shipped tables and templates:
+//   BM_DailyTabShow          opening the daily tab: the cards bound with their reward icons and the
+//                            staggered reveal started. Target: < 2 ms.
+//   BM_TaskClaim             the end of a claimed card's slide to the rebuilt list (keys, rewards, popup,
+//                            list). Target: < 1 ms.
+//   BM_PassCheckScrollFrame  one frame of the ten-row track scrolling, rows recycled. Target: < 0.2 ms;
+//                            the heap allocations per frame are the counter "allocs_per_frame".
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "app/ads/AdManager.h"
+#include "app/analytics/BuildConfig.h"
+#include "app/host/SSPManager.h"
+#include "app/resources/ResourcesManager.h"
+#include "app/ui/UIManager.h"
+#include "data/registry/CommonFormManager.h"
+#include "data/save/DataManager.h"
+#include "data/save/KeyTaskLocalData.h"
+#include "data/world/WorldDataManager.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Template.h"
+#include "engine/Time.h"
+#include "engine/host/ScriptedHost.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/ScrollRect.h"
+#include "meta/daily/UIDaily.h"
+#include "meta/menu/UIGetReward.h"
+#include "meta/pass/PassCheckListController.h"
+#include "meta/pass/UIPassCheck.h"
+#include "meta/task/TaskItemListController.h"
+#include "meta/task/UITask.h"
+#include "meta/task/UITaskItem.h"
+
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+static std::atomic<long> allocations{0};
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace std::chrono;
+
+/// A fresh player in the main scene's window manager, with the shipped assets and a plain reward popup.
+class World {
+public:
+    World() : clock(sys_days{2025y / March / 10} + hours(9)) {
+        namespace fs = std::filesystem;
+        engine::Log::SetEcho(false);
+        engine::Clock::SetSource(&clock);
+        engine::Screen::SetResolution(1080, 1920);
+        root = fs::temp_directory_path() / ("km-lists-bench-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        const fs::path shipped = KETTLEMOOR_ASSETS_DIR;
+        for (const auto& entry : fs::recursive_directory_iterator(shipped)) {
+            const fs::path target = root / fs::relative(entry.path(), shipped);
+            if (entry.is_directory())
+                fs::create_directories(target);
+            else
+                fs::create_symlink(entry.path(), target);
+        }
+        std::ofstream(root / "UI" / "Panel" / "UIGetRewardPanel.json")
+            << R"({"name": "UIGetRewardPanel", "active": false, "components": [{"type": "RectTransform"}]})";
+        engine::Resources::SetRoot(root);
+        Kettlemoor::CommonFormManager::Init();
+        DataManager::Instance()->Init();
+        DataManager::Instance()->InitLocalData();
+        WorldDataManager::Instance()->Init();
+        manager = engine::Instantiate(engine::Template::Load("UI/UIManager"))->GetComponent<UIManager>();
+        ResourcesManager::Instance();
+        manager->Register<UIGetReward>(UIRootType::TopWindow, "UIGetRewardPanel");
+        manager->Register<UIDaily>(UIRootType::Window, "UIDailyPanel");
+        manager->Register<UITask>(UIRootType::Window, "UITaskPanel");
+        manager->Register<UIPassCheck>(UIRootType::Window, "UIPassCheckPanel");
+        engine::GameObject* bridgeObj = engine::GameObject::Create("SSPManager");
+        auto* bridge = bridgeObj->AddComponent<SSPManager>();
+        config = std::make_shared<BuildConfig>();
+        bridge->BuildConfigAgent = config;
+        bridgeObj->AddComponent<AdManager>();
+        Tick(2);
+    }
+    ~World() {
+        engine::Resources::SetRoot(KETTLEMOOR_ASSETS_DIR);
+        std::filesystem::remove_all(root);
+        engine::Clock::SetSource(nullptr);
+    }
+    void Tick(int frames = 1) {
+        for (int i = 0; i < frames; ++i) e.Tick(1.0f / 60);
+    }
+
+    engine::ManualClock clock;
+    engine::Engine e;
+    engine::ScriptedHost host;
+    std::filesystem::path root;
+    std::shared_ptr<BuildConfig> config;
+    UIManager* manager = nullptr;
+};
+
+void BM_DailyTabShow(benchmark::State& state) {
+    World world;
+    world.manager->OpenWindow(UIRootType::Window, "UIDailyPanel");
+    world.Tick(60);
+    for (auto _ : state) {
+        world.manager->CloseWindow(UIRootType::Window, "UIDailyPanel");
+        world.manager->OpenWindow(UIRootType::Window, "UIDailyPanel");
+    }
+}
+BENCHMARK(BM_DailyTabShow)->Unit(benchmark::kMillisecond);
+
+void BM_TaskClaim(benchmark::State& state) {
+    World world;
+    KeyTaskLocalData* keys = DataManager::CurrentLocalData()->KeyTaskLocalDataAgent();
+    auto* window = static_cast<UITask*>(world.manager->OpenWindow(UIRootType::Window, "UITaskPanel"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        keys->SetKeyCount(6);
+        keys->SetTaskIdList({});
+        world.manager->CloseWindow(UIRootType::TopWindow, "UIGetRewardPanel");
+        world.manager->CloseWindow(UIRootType::Window, "UITaskPanel");
+        world.manager->OpenWindow(UIRootType::Window, "UITaskPanel");
+        world.Tick(60);
+        UITaskItem* card = nullptr;
+        for (auto* cell : window->MainPanel()->TaskItemListAgent->GetCellList())
+            if (cell->DataIndex() == 0) card = static_cast<UITaskItem*>(cell);
+        card->OnClickGetReward();
+        state.ResumeTiming();
+        engine::Tween::KillByTarget(card->TransItemRoot.Get(), true);  // the slide's end
+    }
+}
+BENCHMARK(BM_TaskClaim)->Unit(benchmark::kMillisecond);
+
+void BM_PassCheckScrollFrame(benchmark::State& state) {
+    World world;
+    auto* window = static_cast<UIPassCheck*>(world.manager->OpenWindow(UIRootType::Window, "UIPassCheckPanel"));
+    world.Tick(90);
+    engine::ScrollRect* scroll = window->MainPanel()->PassCheckListAgent->CachedScrollRect();
+    float position = 1, delta = -0.02f;
+    for (int i = 0; i < 120; ++i) {  // once down and up, so every row has been made
+        position += delta;
+        if (position <= 0 || position >= 1) delta = -delta;
+        scroll->SetVerticalNormalizedPosition(position);
+        world.Tick();
+    }
+    const long before = allocations.load();
+    for (auto _ : state) {
+        position += delta;
+        if (position <= 0 || position >= 1) delta = -delta;
+        scroll->SetVerticalNormalizedPosition(position);
+        world.Tick();
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_PassCheckScrollFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
