@@ -22,6 +22,7 @@
 #include "app/host/SSPManager.h"
 #include "app/resources/ResourcesManager.h"
 #include "app/ui/UIManager.h"
+#include "bench/common/AllocationCounter.h"
 #include "data/registry/CommonFormManager.h"
 #include "data/save/DataManager.h"
 #include "data/save/KeyTaskLocalData.h"
@@ -41,16 +42,6 @@
 #include "meta/task/TaskItemListController.h"
 #include "meta/task/UITask.h"
 #include "meta/task/UITaskItem.h"
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-static std::atomic<long> allocations{0};
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -156,7 +147,7 @@ void BM_PassCheckScrollFrame(benchmark::State& state) {
         scroll->SetVerticalNormalizedPosition(position);
         world.Tick();
     }
-    const long before = allocations.load();
+    const long before = benchalloc::Count();
     for (auto _ : state) {
         position += delta;
         if (position <= 0 || position >= 1) delta = -delta;
@@ -164,7 +155,7 @@ void BM_PassCheckScrollFrame(benchmark::State& state) {
         world.Tick();
     }
     state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(benchalloc::Count() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PassCheckScrollFrame)->Unit(benchmark::kMillisecond);
 
