@@ -1,6 +1,16 @@
 #pragma once
 
+#include "engine/Math.h"
 #include "framework/ui/Window.h"
 
+namespace engine {
+class Camera;
+}
+
 /// The in-level HUD. Its view is UIGamePanel.
-class UIGame : public Window {};
+class UIGame : public Window {
+public:
+    /// The stage-world point under the view's banner-top anchor, as `camera` sees it; the zero vector
+    /// without a view, an anchor or a camera.
+    engine::Vector3 GetBannerTopWorldPos(const engine::Camera* camera) const;
+};
