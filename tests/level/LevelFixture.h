@@ -83,10 +83,11 @@ protected:
         engine::GameObject::Create("CookRoot", root->transform());
         lm = engine::GameObject::Create("LevelManager")->AddComponent<LevelManager>();
     }
-    /// MakeScene and the first frame: the stage is loaded.
+    /// MakeScene and the first frame: the stage is loaded and its stations have entered their first state.
     void LoadStage() {
         MakeScene();
         Tick();
+        lm->ContentsUpdate(kStep);
     }
 
     void Tick(int frames = 1) {
