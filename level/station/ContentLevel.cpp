@@ -8,7 +8,11 @@ KM_REGISTER_COMPONENT(ContentLevel, MonoBase, Anime, HasTakeFoodAnimation, FoodM
 void ContentLevel::Awake() {
     mStateHash = engine::Animator::StringToHash("state");
     if (!Anime) Anime = GetComponent<engine::Animator>();
+    // The take clip calls back when it ends.
+    engine::AnimationEvents::Register(this, "OnTookAnimationEnded", [this] { OnTookAnimationEnded(); });
 }
+
+void ContentLevel::OnDestroy() { engine::AnimationEvents::Unregister(this, "OnTookAnimationEnded"); }
 
 void ContentLevel::ChangeState(ContentAnimeState next) {
     if (HasTakeFoodAnimation && mCurState == ContentAnimeState::TakeFood && next != ContentAnimeState::TakeFood) {

@@ -36,6 +36,7 @@ class ContentLevel : public MonoBase {
 protected:
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     int mStateHash = 0;
