@@ -5,8 +5,8 @@
 namespace engine {
 
 namespace {
-constexpr std::array<std::string_view, 8> kNames = {"Default", "TransparentFX", "Ignore Raycast", "",
-                                                    "Water",   "UI",            "",               ""};
+constexpr std::array<std::string_view, 8> kNames = {"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "",
+                                                    ""};
 }  // namespace
 
 int LayerMask::NameToLayer(std::string_view name) {

@@ -154,8 +154,11 @@ void CookingMethod::InitCookingMethodState() {
             if (burns) RegisterCookingMethodState(T::Burn);
             break;
         case CookingMethodType::Extra:
-        case CookingMethodType::Dish: RegisterCookingMethodState(T::Idle); break;
-        default: break;
+        case CookingMethodType::Dish:
+            RegisterCookingMethodState(T::Idle);
+            break;
+        default:
+            break;
     }
     ResetState(true);
 }
@@ -167,12 +170,23 @@ void CookingMethod::RegisterCookingMethodState(CookingMethodStateType type) {
     }
     std::unique_ptr<CookingMethodStateBase> state;
     switch (type) {
-        case CookingMethodStateType::Idle: state = std::make_unique<CookingMethodStateIdle>(this); break;
-        case CookingMethodStateType::Prepare: state = std::make_unique<CookingMethodStatePrepare>(this); break;
-        case CookingMethodStateType::Cooking: state = std::make_unique<CookingMethodStateCooking>(this); break;
-        case CookingMethodStateType::Done: state = std::make_unique<CookingMethodStateDone>(this); break;
-        case CookingMethodStateType::Burn: state = std::make_unique<CookingMethodStateBurn>(this); break;
-        default: return;
+        case CookingMethodStateType::Idle:
+            state = std::make_unique<CookingMethodStateIdle>(this);
+            break;
+        case CookingMethodStateType::Prepare:
+            state = std::make_unique<CookingMethodStatePrepare>(this);
+            break;
+        case CookingMethodStateType::Cooking:
+            state = std::make_unique<CookingMethodStateCooking>(this);
+            break;
+        case CookingMethodStateType::Done:
+            state = std::make_unique<CookingMethodStateDone>(this);
+            break;
+        case CookingMethodStateType::Burn:
+            state = std::make_unique<CookingMethodStateBurn>(this);
+            break;
+        default:
+            return;
     }
     mStateTypeList.push_back(type);
     mDicMethodState.emplace(type, std::move(state));

@@ -42,23 +42,36 @@ void CookingMethodBase::AddInputFoodId(int foodId) {
 }
 
 std::unique_ptr<CookingMethodBase> CookingMethodBase::CreateCookingMethod(const CookingMethodData* row,
-                                                                           Content* station) {
+                                                                          Content* station) {
     if (!row) return nullptr;
     std::unique_ptr<CookingMethod> method;
     switch (row->MethodType) {
-        case CookingMethodType::Garbage: method = std::make_unique<CookingMethodGarbage>(row, station); break;
-        case CookingMethodType::Take: method = std::make_unique<CookingMethodTake>(row, station); break;
-        case CookingMethodType::AutoMachine: method = std::make_unique<CookingMethodAuto>(row, station); break;
-        case CookingMethodType::ManueMachine: method = std::make_unique<CookingMethodManu>(row, station); break;
+        case CookingMethodType::Garbage:
+            method = std::make_unique<CookingMethodGarbage>(row, station);
+            break;
+        case CookingMethodType::Take:
+            method = std::make_unique<CookingMethodTake>(row, station);
+            break;
+        case CookingMethodType::AutoMachine:
+            method = std::make_unique<CookingMethodAuto>(row, station);
+            break;
+        case CookingMethodType::ManueMachine:
+            method = std::make_unique<CookingMethodManu>(row, station);
+            break;
         case CookingMethodType::Cook:
             if (row->InputFoodIdList && row->InputFoodIdList->size() > 1)
                 method = std::make_unique<CookingMethodCookPanel>(row, station);
             else
                 method = std::make_unique<CookingMethodCook>(row, station);
             break;
-        case CookingMethodType::Extra: method = std::make_unique<CookingMethodExtra>(row, station); break;
-        case CookingMethodType::Dish: method = std::make_unique<CookingMethodDish>(row, station); break;
-        default: return std::make_unique<CookingMethodBase>(row, station);
+        case CookingMethodType::Extra:
+            method = std::make_unique<CookingMethodExtra>(row, station);
+            break;
+        case CookingMethodType::Dish:
+            method = std::make_unique<CookingMethodDish>(row, station);
+            break;
+        default:
+            return std::make_unique<CookingMethodBase>(row, station);
     }
     // The kind's states exist only once the object is complete.
     method->InitCookingMethodState();

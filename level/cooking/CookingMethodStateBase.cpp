@@ -1,7 +1,7 @@
 #include "level/cooking/CookingMethodStateBase.h"
 
-#include "framework/event/EventManager.h"
 #include "app/event/FoodBurnEvent.h"
+#include "framework/event/EventManager.h"
 #include "level/LevelManager.h"
 #include "level/cooking/CookingMethod.h"
 #include "level/station/Content.h"
@@ -83,5 +83,8 @@ void CookingMethodStateBurn::OnEnter() {
             ++result->BurnCount;
             result->BurnContent = station;
         }
-    EventManager::Instance()->TriggerEvent<Kettlemoor::FoodBurnEvent>()->Data(station, mMethod->OutputFoodId()).Trigger();
+    EventManager::Instance()
+        ->TriggerEvent<Kettlemoor::FoodBurnEvent>()
+        ->Data(station, mMethod->OutputFoodId())
+        .Trigger();
 }

@@ -27,15 +27,13 @@ public:
 
 class CookingMethodStatePrepare : public CookingMethodStateBase {
 public:
-    explicit CookingMethodStatePrepare(CookingMethod* m)
-        : CookingMethodStateBase(m, CookingMethodStateType::Prepare) {}
+    explicit CookingMethodStatePrepare(CookingMethod* m) : CookingMethodStateBase(m, CookingMethodStateType::Prepare) {}
     void OnEnter() override;
 };
 
 class CookingMethodStateCooking : public CookingMethodStateBase {
 public:
-    explicit CookingMethodStateCooking(CookingMethod* m)
-        : CookingMethodStateBase(m, CookingMethodStateType::Cooking) {}
+    explicit CookingMethodStateCooking(CookingMethod* m) : CookingMethodStateBase(m, CookingMethodStateType::Cooking) {}
     void OnEnter() override;
     void OnUpdate(float deltaTime) override;
     float mCookTime = 0;

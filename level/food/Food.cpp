@@ -42,8 +42,9 @@ engine::GameObject* Food::GetObjFood() {
         FoodGroup* group = pool ? pool->GetFoodGroup() : nullptr;
         if (!group) return nullptr;
         mFoodGroup = group;
-        FoodGroup::CreateFoodGroup(FoodDataAgent, group, group->gameObject(), [this] { OnPictureReady(); },
-                                   FoodGroup::FoodIconType::SceneIcon);
+        FoodGroup::CreateFoodGroup(
+            FoodDataAgent, group, group->gameObject(), [this] { OnPictureReady(); },
+            FoodGroup::FoodIconType::SceneIcon);
     }
     return mFoodGroup ? mFoodGroup->gameObject() : nullptr;
 }
@@ -59,8 +60,9 @@ engine::GameObject* Food::GetObjFood_UIOrder(int sortingOrder, FoodState state) 
             group->mSortingGroup->sortingLayerName = "UI";
             group->mSortingGroup->sortingOrder = sortingOrder;
         }
-        FoodGroup::CreateFoodGroup(FoodDataAgent, group, group->gameObject(), [this] { OnPictureReady(); },
-                                   FoodGroup::FoodIconType::OrderIcon);
+        FoodGroup::CreateFoodGroup(
+            FoodDataAgent, group, group->gameObject(), [this] { OnPictureReady(); },
+            FoodGroup::FoodIconType::OrderIcon);
     }
     return mFoodGroup ? mFoodGroup->gameObject() : nullptr;
 }
@@ -71,8 +73,9 @@ void Food::RefreshFood(FoodState state) {
         engine::Log::Error("没有食物挂载节点对象！");
         return;
     }
-    FoodGroup::CreateFoodGroup(FoodDataAgent, mFoodGroup.Get(), mFoodGroup->gameObject(), [this] { OnPictureReady(); },
-                               FoodGroup::FoodIconType::SceneIcon);
+    FoodGroup::CreateFoodGroup(
+        FoodDataAgent, mFoodGroup.Get(), mFoodGroup->gameObject(), [this] { OnPictureReady(); },
+        FoodGroup::FoodIconType::SceneIcon);
 }
 
 void Food::OnPictureReady() {
@@ -81,10 +84,17 @@ void Food::OnPictureReady() {
         return;
     }
     switch (mState) {
-        case FoodState::Cooking: StartFoodCooking(); break;
-        case FoodState::Done: StartFoodDone(); break;
-        case FoodState::Burn: StartFoodBurn(); break;
-        case FoodState::Default: break;
+        case FoodState::Cooking:
+            StartFoodCooking();
+            break;
+        case FoodState::Done:
+            StartFoodDone();
+            break;
+        case FoodState::Burn:
+            StartFoodBurn();
+            break;
+        case FoodState::Default:
+            break;
     }
 }
 

@@ -27,7 +27,8 @@ engine::Transform* FoodPoolRoot() {
 void FoodGroup::CreateFoodGroup(const FoodData* foodData, FoodGroup* group, engine::GameObject* foodParent,
                                 const std::function<void()>& callback, FoodIconType foodIconType) {
     const bool scene = foodIconType == FoodIconType::SceneIcon;
-    const auto* ids = foodData ? (scene ? &foodData->SceneIconAssembleList : &foodData->OrderIconAssembleList) : nullptr;
+    const auto* ids =
+        foodData ? (scene ? &foodData->SceneIconAssembleList : &foodData->OrderIconAssembleList) : nullptr;
     if (!foodData || !foodData->SceneIconAssembleList || foodData->SceneIconAssembleList->empty()) {
         engine::Log::Error("没有获取到食物组装数据！！！");
         if (callback) callback();

@@ -32,9 +32,7 @@ StageManager* StageManager::Current() {
 
 void StageManager::Awake() { EventManager::Instance()->AddListening<Kettlemoor::SSP_RefreshScreenSize>(this); }
 
-void StageManager::OnDestroy() {
-    EventManager::Instance()->RemoveListening<Kettlemoor::SSP_RefreshScreenSize>(this);
-}
+void StageManager::OnDestroy() { EventManager::Instance()->RemoveListening<Kettlemoor::SSP_RefreshScreenSize>(this); }
 
 void StageManager::Start() { Init(); }
 
@@ -76,13 +74,13 @@ void StageManager::FixCamera() {
     if (LevelManager::IS_EDITOR || !GameCamera || !StageInfo) return;
     engine::Transform* cam = GameCamera->transform();
     const engine::Vector3 pos = cam->position();
-    mGameCameraBasePos = {(static_cast<float>(StageInfo->StageWidth) * 0.5f - mOffset.x) *
-                              static_cast<float>(StageInfo->TileWidth),
-                          (static_cast<float>(StageInfo->StageHeight) * 0.5f - mOffset.y) *
-                              static_cast<float>(StageInfo->TileHeight),
-                          pos.z};
+    mGameCameraBasePos = {
+        (static_cast<float>(StageInfo->StageWidth) * 0.5f - mOffset.x) * static_cast<float>(StageInfo->TileWidth),
+        (static_cast<float>(StageInfo->StageHeight) * 0.5f - mOffset.y) * static_cast<float>(StageInfo->TileHeight),
+        pos.z};
     cam->SetPosition(mGameCameraBasePos);
-    const float screenRatio = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
+    const float screenRatio =
+        static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
     if (screenRatio > 0) GameCamera->orthographicSize = mBaseCameraOrthographicSize * mBaseScreenRatio / screenRatio;
     AdaptCameraPos();
 }
@@ -121,8 +119,8 @@ void StageManager::ReloadContents() {
     for (const AreaData& record : StageInfo->AreaDataList) {
         auto area = std::make_shared<AreaBase>(record);
         mStageAreaList.push_back(area);
-        const CookingContentData* row = record.ContentId >= 0 && tables ? tables->GetContentData(record.ContentId)
-                                                                        : nullptr;
+        const CookingContentData* row =
+            record.ContentId >= 0 && tables ? tables->GetContentData(record.ContentId) : nullptr;
         if (!row || !resources) continue;
         ++mContentLoadCount;
         bool arrived = false;
@@ -150,7 +148,8 @@ void StageManager::ReloadContents() {
 
 void StageManager::PlaceContent(AreaBase& area, Content* content) {
     content->transform()->SetParent(TransCookRoot.Get(), false);
-    const engine::Vector3 pos = GetPosByTile(area.Data->TilePos) + engine::Vector3(area.Data->OffsetX, area.Data->OffsetY, 0);
+    const engine::Vector3 pos =
+        GetPosByTile(area.Data->TilePos) + engine::Vector3(area.Data->OffsetX, area.Data->OffsetY, 0);
     // Local under the cook root, which sits at the stage's origin.
     content->transform()->SetLocalPosition(pos);
     content->Area = &area;

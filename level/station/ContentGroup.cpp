@@ -43,7 +43,8 @@ void ContentGroup::Init(StageLocalData* stageLocalData, const CookingContentData
     const int level = stageLocalData ? stageLocalData->GetContentLevel(Id) : 1;
     Level = level;
     LevelUpgradeInfo* upgrades = StageContext::Upgrades();
-    if (!upgrades && LevelManager::StageId >= 0) upgrades = WorldDataManager::Instance()->GetLevelUpgradeInfo(LevelManager::StageId);
+    if (!upgrades && LevelManager::StageId >= 0)
+        upgrades = WorldDataManager::Instance()->GetLevelUpgradeInfo(LevelManager::StageId);
     if (upgrades)
         if (const UpgradeData* row = upgrades->GetLevelUpgradeData(Id, level, UpgradeEnum::Content))
             openCount = row->OpenContentCount;

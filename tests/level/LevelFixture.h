@@ -9,8 +9,8 @@
 // (automatic, 5 s), 107 manual press (3 s, burns after 4 s, hands raw patty on), 108 three odd method
 // types, 109 bin, 110 grill that never burns (10 s), 111 two-input cooker, 112/113 and 114/115 chains,
 // 116 a missing template, 117 a template without a station, 118 a grill that opens at 999999, 119 a box
-// that puts a patty straight onto a plate, 120 a box handing raw patties to 112. Food prices: raw patty 10 (12 at level 2), cheese 4.
-// The layout: box (1,1), grills (3,1) and (5,1), plates (4,3)+50, cheese (8,0), an empty area (7,2) and
+// that puts a patty straight onto a plate, 120 a box handing raw patties to 112. Food prices: raw patty 10 (12 at level
+// 2), cheese 4. The layout: box (1,1), grills (3,1) and (5,1), plates (4,3)+50, cheese (8,0), an empty area (7,2) and
 // one naming a row that does not exist (9,2).
 
 #include <gtest/gtest.h>
@@ -104,12 +104,13 @@ protected:
         for (size_t i = 0; i < contentIds.size(); ++i) {
             if (i) areas += ",";
             areas += "{\"Id\": " + std::to_string(i + 1) + ", \"TilePos\": {\"x\": " + "4" +
-                     ", \"y\": " + std::to_string(2 * i + 1) + "}, \"ContentId\": " +
-                     std::to_string(contentIds[i]) + "}";
+                     ", \"y\": " + std::to_string(2 * i + 1) + "}, \"ContentId\": " + std::to_string(contentIds[i]) +
+                     "}";
         }
         stage->StageInfo = std::make_unique<StageInfoData>();
         stage->StageInfo->Load(R"({"TileWidth": 100, "TileHeight": 100, "StageWidth": 10, "StageHeight": 16,
-            "AreaDataList": [)" + areas + "]}");
+            "AreaDataList": [)" +
+                               areas + "]}");
         stage->ReloadContents();
         lm->ContentsUpdate(kStep);
     }

@@ -55,7 +55,9 @@ TEST(LevelTaskManagementTest, OneTaskPerUpdateOldestFirstAndNoneWhilePaused) {
 class TapTest : public LevelFixture {
 protected:
     CookingMethod* Method(int areaId) const { return dynamic_cast<CookingMethod*>(Station(areaId)->CurrentMethod); }
-    CookingMethod* FirstMethod(Content* c) const { return dynamic_cast<CookingMethod*>(c->CookingMethodList.at(0).get()); }
+    CookingMethod* FirstMethod(Content* c) const {
+        return dynamic_cast<CookingMethod*>(c->CookingMethodList.at(0).get());
+    }
     /// The grill method of an area, whether or not it is current.
     CookingMethod* Grill(int areaId) const { return FirstMethod(Station(areaId)); }
 };
