@@ -127,12 +127,16 @@ bool LoadRows(sqlite3* db, const std::string& target, ValueMap& values, std::str
         std::string key = ColumnString(select.get(), 0);
         const int kind = sqlite3_column_int(select.get(), 1);
         const sqlite3_int64 num = sqlite3_column_int64(select.get(), 3);
-        if (kind == kKindText) {
+        const bool hasText = sqlite3_column_type(select.get(), 2) != SQLITE_NULL;
+        const bool hasNum = sqlite3_column_type(select.get(), 3) != SQLITE_NULL;
+        if (kind == kKindText && hasText) {
             values.insert_or_assign(std::move(key), ColumnString(select.get(), 2));
-        } else if (kind == kKindInt && num >= INT_MIN && num <= INT_MAX) {
+        } else if (kind == kKindInt && hasNum && num >= INT_MIN && num <= INT_MAX) {
             values.insert_or_assign(std::move(key), static_cast<int>(num));
         } else {
-            Log::Warning("Prefs: ignoring unreadable value of key '" + key + "' in " + target);
+            // Kept as present, so a reader can tell a damaged row from a missing one.
+            Log::Warning("Prefs: unreadable value of key '" + key + "' in " + target);
+            values.insert_or_assign(std::move(key), std::monostate{});
         }
     }
     if (step != SQLITE_DONE) {
@@ -325,6 +329,14 @@ void PrefsStore::Set(std::string_view key, Value value) {
 
 bool PrefsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
+PrefsKind PrefsStore::KindOf(std::string_view key) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return PrefsKind::Missing;
+    if (std::holds_alternative<std::string>(it->second)) return PrefsKind::Text;
+    if (std::holds_alternative<int>(it->second)) return PrefsKind::Int;
+    return PrefsKind::Unreadable;
+}
+
 void PrefsStore::DeleteKey(std::string_view key) {
     const auto it = values_.find(key);
     if (it == values_.end()) return;
@@ -384,10 +396,12 @@ bool PrefsStore::TryCommit(std::string& error) {
                 sqlite3_bind_int(upsert, 2, kKindText);
                 BindText(upsert, 3, *text);
                 sqlite3_bind_null(upsert, 4);
-            } else {
+            } else if (const auto* num = std::get_if<int>(&it->second)) {
                 sqlite3_bind_int(upsert, 2, kKindInt);
                 sqlite3_bind_null(upsert, 3);
-                sqlite3_bind_int(upsert, 4, std::get<int>(it->second));
+                sqlite3_bind_int(upsert, 4, *num);
+            } else {
+                continue;  // an unreadable row is only ever read; the file keeps it as it was
             }
             rc = Run(upsert);
         }
@@ -425,6 +439,11 @@ void Prefs::SetInt(std::string_view key, int value) {
 bool Prefs::HasKey(std::string_view key) {
     PrefsStore* store = InstalledStore();
     return store != nullptr && store->HasKey(key);
+}
+
+PrefsKind Prefs::KindOf(std::string_view key) {
+    PrefsStore* store = InstalledStore();
+    return store != nullptr ? store->KindOf(key) : PrefsKind::Missing;
 }
 
 void Prefs::DeleteKey(std::string_view key) {

@@ -10,6 +10,11 @@
 
 namespace engine {
 
+/// What a key holds. Unreadable: a row the store could not take as a text or an integer (a NULL text,
+/// a kind it does not know, an integer out of range); it reads as the fallback, and stays in the file
+/// until the key is set or deleted.
+enum class PrefsKind { Missing, Text, Int, Unreadable };
+
 /// One SQLite file of string and integer values by key.
 ///
 /// All values are held in memory (loaded at open); writes change memory at once and are written
@@ -41,6 +46,7 @@ public:
     int GetInt(std::string_view key, int fallback = 0) const;
     void SetInt(std::string_view key, int value);
     bool HasKey(std::string_view key) const;
+    PrefsKind KindOf(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
     /// Commits the writes made since the last commit in one transaction. The engine calls it at the end of every frame
@@ -52,7 +58,8 @@ public:
 
 private:
     struct Connection;
-    using Value = std::variant<std::string, int>;
+    /// monostate: an unreadable row, kept so the game can tell it from a missing key.
+    using Value = std::variant<std::string, int, std::monostate>;
     using Values = std::map<std::string, Value, std::less<>>;
 
     /// Opens target (a file path or ":memory:"), checks it and loads its rows; null with the reason
@@ -83,6 +90,7 @@ public:
     static int GetInt(std::string_view key, int fallback = 0);
     static void SetInt(std::string_view key, int value);
     static bool HasKey(std::string_view key);
+    static PrefsKind KindOf(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     /// Commits now instead of at the end of the frame.

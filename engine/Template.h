@@ -137,4 +137,32 @@ nlohmann::ordered_json SaveTemplateJson(const GameObject* root);
 /// Same as text (indented by two spaces); empty for a null root.
 std::string SaveTemplate(const GameObject* root);
 
+/// A template field holding another template: its game path ("Prefabs/Common/GameCanvas"), or null. A
+/// path that names no template reads as null with an error line.
+template <>
+struct FieldTraits<std::shared_ptr<Template>> {
+    static bool Read(const nlohmann::json& j, std::shared_ptr<Template>& value, FieldLoadContext&, std::string& error) {
+        if (j.is_null()) {
+            value.reset();
+            return true;
+        }
+        if (!j.is_string()) {
+            error = "expected a template path (string) or null";
+            return false;
+        }
+        value = Template::Load(j.get<std::string>());
+        if (!value) {
+            error = "no template at " + j.get<std::string>();
+            return false;
+        }
+        return true;
+    }
+    static nlohmann::json Write(const std::shared_ptr<Template>& value, const FieldSaveContext&) {
+        return value ? nlohmann::json(value->source()) : nlohmann::json(nullptr);
+    }
+    static void Copy(std::shared_ptr<Template>& dst, const std::shared_ptr<Template>& src, const ObjectRemap&) {
+        dst = src;
+    }
+};
+
 }  // namespace engine

@@ -2,9 +2,12 @@
 // and the level windows the game states register by class name. Grows with level play.
 #include <memory>
 
+#include "app/economy/PropManager.h"
 #include "app/fsm/GameWindowClasses.h"
 #include "app/fsm/SceneEntries.h"
 #include "level/LevelManager.h"
+#include "level/fsm/LevelFsmManager.h"
+#include "level/stage/StageManager.h"
 #include "level/window/UIConfig.h"
 #include "level/window/UIExtraChance.h"
 #include "level/window/UIFailureCondition.h"
@@ -20,10 +23,39 @@ namespace {
 class LevelPlayEntry : public LevelEntry {
 public:
     bool HasLevelManager() const override { return LevelManager::Instance() != nullptr; }
+    bool HasStageManager() const override {
+        LevelManager* level = LevelManager::Instance();
+        return level && level->StageManagerAgent;
+    }
+    bool IsStageLoaded() const override {
+        LevelManager* level = LevelManager::Instance();
+        StageManager* stage = level ? level->StageManagerAgent.Get() : nullptr;
+        return stage && stage->IsStageLoaded();
+    }
+    void PreLoadGuide(Callback callback) override {
+        if (LevelManager* level = LevelManager::Instance())
+            level->PreLoadGuide(std::move(callback));
+        else if (callback)
+            callback();
+    }
+    const WorldStageDataInfo* CurrentWoldStageData() const override {
+        LevelManager* level = LevelManager::Instance();
+        return level ? level->CurrentWoldStageData : nullptr;
+    }
+    bool StopLevelStateMachine() override {
+        LevelManager* level = LevelManager::Instance();
+        if (!level || !level->LevelStateManager) return false;
+        level->LevelStateManager->StateExit();
+        return true;
+    }
+    void InitGame() override {
+        if (LevelManager* level = LevelManager::Instance()) level->InitGame();
+    }
 };
 
 const bool kLevelEntryAdded = [] {
     SceneEntries::SetLevel(std::make_unique<LevelPlayEntry>());
+    Kettlemoor::PropManager::Instance()->SetRunningLevelIdSource([] { return LevelManager::LevelId; });
     return true;
 }();
 

@@ -7,6 +7,7 @@
 #include "app/fsm/GameFsmMainScene.h"
 #include "app/fsm/GameFsmMapUpdating.h"
 #include "app/fsm/GameFsmUpdating.h"
+#include "app/scene/ChangeSceneManager.h"
 #include "engine/Log.h"
 
 const char* GameFsmStateName(GameFsmState state) {
@@ -40,6 +41,9 @@ void GameFsmManager::RegisterStates() {
 }
 
 void GameFsmManager::ChangeState(GameFsmState nextState) {
+    // No state would take the scene a running switch prepares: its preload and finish must not run.
+    if (nextState == GameFsmState::None)
+        if (ChangeSceneManager* scenes = ChangeSceneManager::Current()) scenes->StopSwitch();
     IFsm* previous = mCurFsm;
     mCanUpdate = false;
     mCurState = nextState;

@@ -96,6 +96,15 @@ void ChangeSceneManager::StartSwitch(engine::Routine routine) {
     if (mSwitchRunning && generation == mSwitchGeneration) mSwitch = started;
 }
 
+void ChangeSceneManager::StopSwitch() {
+    if (!mSwitchRunning && !mSwitch) return;
+    if (mSwitch) StopCoroutine(mSwitch);
+    mSwitch = {};
+    mSwitchRunning = false;
+    ++mSwitchGeneration;  // a routine still unwinding no longer owns the marks
+    if (UIManager* ui = UIManager::Current()) ui->CloseWindow(UIRootType::Loading, ConStrUI::LoadingPanel, true, false);
+}
+
 void ChangeSceneManager::EndSwitch(uint64_t generation) {
     if (generation != mSwitchGeneration) return;  // replaced: the newer switch owns the marks
     mSwitchRunning = false;

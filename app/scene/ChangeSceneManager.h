@@ -44,6 +44,10 @@ class ChangeSceneManager : public MonoSingletonPersistent<ChangeSceneManager> {
     /// The scene of a state; the empty text for the two empty states, and an error for any other value.
     static std::string GetSceneName(GameFsmState state);
 
+    /// Stops the switch that runs, if any: its remaining steps (the state's preload and finish) never
+    /// run and the loading window closes. A scene operation it left pending is completed by the next
+    /// switch.
+    void StopSwitch();
     /// A switch routine is running.
     bool IsSwitching() const { return mSwitchRunning; }
     /// The scene operation in progress (load or resource unload), or null.

@@ -69,13 +69,18 @@ Window* UIRoot::PopUpWindow(const std::string& uiName, bool isTop, const WindowP
             engine::Log::Error("当前 UI 还没有进行注册：" + uiName);
             return nullptr;
         }
-        window = registered->second();
+        const WindowClass& windowClass = registered->second;
+        window = windowClass.make();
         ResourcesManager* resources = ResourcesManager::Instance();
         engine::GameObject* view = resources ? resources->GetUIPanel(uiName) : nullptr;
         if (!view) {
             engine::Log::Error("创建 UI 窗口失败：" + uiName);
             return nullptr;
         }
+        // Without it the window waits for buttons and clip ends that never come; say why.
+        if (windowClass.hasView && !windowClass.hasView(view))
+            engine::Log::Error("Window template \"UI/Panel/" + uiName + "\" lacks the window component " +
+                               windowClass.viewType + " (another window's template in its place?)");
         // A view starts hidden, so the window's first Show really shows it (and marks it shown).
         view->SetActive(false);
         mDicWindow.emplace(uiName, window);

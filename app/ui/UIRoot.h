@@ -38,7 +38,8 @@ class UIRoot : public engine::MonoBehaviour {
     /// The canvas on the root's own object.
     engine::Canvas* CanvasCached();
 
-    /// Registers window class T under uiName; a name registered already keeps its first class.
+    /// Registers window class T under uiName; a name registered already keeps its first class. A window
+    /// that names its view component (`using ViewType = UILoginPanel;`) has each new view checked for it.
     template <class T>
     void Register(const std::string& uiName) {
         static_assert(std::is_base_of_v<Window, T>, "windows derive from Window");
@@ -46,7 +47,14 @@ class UIRoot : public engine::MonoBehaviour {
             engine::Log::Error("已经注册过当前 UI：" + uiName);
             return;
         }
-        mDicRegistedWindowClass.emplace(uiName, [] { return std::shared_ptr<Window>(std::make_shared<T>()); });
+        WindowClass entry{[] { return std::shared_ptr<Window>(std::make_shared<T>()); }, nullptr, nullptr};
+        if constexpr (requires { typename T::ViewType; }) {
+            entry.viewType = T::ViewType::TypeFullName;
+            entry.hasView = [](engine::GameObject* view) {
+                return view->GetComponent<typename T::ViewType>() != nullptr;
+            };
+        }
+        mDicRegistedWindowClass.emplace(uiName, std::move(entry));
     }
     /// Forgets the registration and closes the window for good (its view is destroyed).
     void UnRegister(const std::string& uiName);
@@ -104,7 +112,13 @@ private:
     engine::Ref<engine::Camera> _uiCamera;
     engine::Ref<engine::Canvas> _canvas;
     engine::Ref<engine::EventSystem> mEventSystem;
-    std::map<std::string, std::function<std::shared_ptr<Window>()>> mDicRegistedWindowClass;
+    struct WindowClass {
+        std::function<std::shared_ptr<Window>()> make;
+        /// The view component the window needs, when it names one.
+        const char* viewType;
+        std::function<bool(engine::GameObject*)> hasView;
+    };
+    std::map<std::string, WindowClass> mDicRegistedWindowClass;
     std::map<std::string, std::shared_ptr<Window>> mDicWindow;
     std::vector<std::shared_ptr<Window>> mWindowList;
     /// Closed controllers, dropped at the end of the frame.

@@ -9,6 +9,8 @@ namespace Kettlemoor {
 
 class UIMask : public Window {
 public:
+    /// The view component its template must carry.
+    using ViewType = UIMaskPanel;
     UIMask() = default;
 
     void Awake(const WindowParams& paramList) override;

@@ -16,6 +16,8 @@ class UITipItem;
 
 class UITips : public Window {
 public:
+    /// The view component its template must carry.
+    using ViewType = UITipsPanel;
     static constexpr int MAX_COUNT = 6;
     static constexpr float TIME_INTERVAL = 0.1f;
 

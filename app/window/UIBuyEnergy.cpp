@@ -14,7 +14,7 @@ namespace Kettlemoor {
 UIBuyEnergy::~UIBuyEnergy() { StopListening(); }
 
 void UIBuyEnergy::Awake(const WindowParams& paramList) {
-    Window::Awake(paramList);
+    DialogWindow::Awake(paramList);
     if (!mMainPanel)
         if (engine::GameObject* view = ObjPanel.Get()) mMainPanel = view->GetComponent<UIBuyEnergyPanel>();
     UIBuyEnergyPanel* panel = mMainPanel.Get();
@@ -26,12 +26,11 @@ void UIBuyEnergy::Awake(const WindowParams& paramList) {
     AddButtonClickListener(panel->BtnAd.Get(), [this] { OnClickAd(); });
     AddButtonClickListener(panel->BtnBuy_Diamond.Get(), [this] { OnClickBuy(); });
     AddButtonClickListener(panel->BtnBuy_Coin.Get(), [this] { OnClickBuy(); });
-    mHashId_AnimeHide = engine::Animator::StringToHash("hide");
-    mHashId_AnimeShow = engine::Animator::StringToHash("show");
+    BindDialogView(panel->ObjMask.Get(), panel->AnimatorController.Get());
 }
 
 void UIBuyEnergy::OnShow(const WindowParams& paramList) {
-    Window::OnShow(paramList);
+    DialogWindow::OnShow(paramList);
     UIBuyEnergyPanel* panel = mMainPanel.Get();
     if (panel) {
         PurchaseWindow::SetText(panel->StrTitle.Get(), "key_playingbuy1");
@@ -48,15 +47,12 @@ void UIBuyEnergy::OnShow(const WindowParams& paramList) {
         // Nothing to sell: the window goes away again rather than stay open with no way out.
         mPanelCloseCallback = nullptr;
         mPurchaseCallback = nullptr;
-        PurchaseWindow::Close(this);
+        CloseDialog();
         return;
     }
     mShopItemData = *row;
 
-    EventManager* bus = EventManager::Instance();
-    bus->AddListening<UIBuyEnergyAnimeShowEvent>(this);
-    bus->AddListening<UIBuyEnergyAnimeHideEvent>(this);
-    bus->AddListening<SSP_RewardAdSuccessEvent>(this);
+    EventManager::Instance()->AddListening<SSP_RewardAdSuccessEvent>(this);
 
     PurchaseWindow::ShowPropItem(panel->PropItemList, row->PropId);
     PurchaseWindow::ShowPriceButton(*row, panel->BtnBuy_Diamond.Get(), panel->TxtBtnDiamond.Get(),
@@ -69,7 +65,7 @@ void UIBuyEnergy::OnShow(const WindowParams& paramList) {
 void UIBuyEnergy::OnDisable() {
     StopListening();
     // Hidden before the callbacks, so a callback may open this window again.
-    Window::OnDisable();
+    DialogWindow::OnDisable();
     std::function<void()> close = std::move(mPanelCloseCallback);
     std::function<void()> purchase = mIsPurchaseSuccess ? std::move(mPurchaseCallback) : nullptr;
     mPanelCloseCallback = nullptr;
@@ -78,21 +74,14 @@ void UIBuyEnergy::OnDisable() {
     if (purchase) purchase();
 }
 
-void UIBuyEnergy::StopListening() {
-    EventManager* bus = EventManager::Instance();
-    bus->RemoveListening<UIBuyEnergyAnimeShowEvent>(this);
-    bus->RemoveListening<UIBuyEnergyAnimeHideEvent>(this);
-    bus->RemoveListening<SSP_RewardAdSuccessEvent>(this);
-}
-
-void UIBuyEnergy::CloseSelf() { PurchaseWindow::Close(this); }
+void UIBuyEnergy::StopListening() { EventManager::Instance()->RemoveListening<SSP_RewardAdSuccessEvent>(this); }
 
 // ---------------------------------------------------------------- buying
 
 void UIBuyEnergy::OnClickBuy() {
     if (!PlayerEnergyManager::Instance()->BuyEnergy(ShopItem())) return;
     mIsPurchaseSuccess = true;
-    OnAnimePanelHide([this] { CloseSelf(); });
+    HideAndClose();
 }
 
 void UIBuyEnergy::OnClickAd() {
@@ -120,60 +109,9 @@ void UIBuyEnergy::OnNotify(SSP_RewardAdSuccessEvent& msg) {
     if (!Utils::TryGetPropIntValue(*prop, perUnit)) return;
     PlayerEnergyManager::Instance()->FillEnergy(perUnit * mShopItemData->Count);
     mIsPurchaseSuccess = true;
-    OnAnimePanelHide([this] { CloseSelf(); });
+    HideAndClose();
 }
 
-void UIBuyEnergy::OnClickClose() {
-    OnAnimePanelHide([this] { CloseSelf(); });
-}
-
-// ---------------------------------------------------------------- animations and the mask
-
-void UIBuyEnergy::OnAnimePanelShow(std::function<void()> callback) {
-    ShowMask();
-    mAnimeShowCallback = std::move(callback);
-    UIBuyEnergyPanel* panel = mMainPanel.Get();
-    PurchaseWindow::Animate(
-        panel ? panel->AnimatorController.Get() : nullptr,
-        [this](engine::Animator& animator) { animator.SetInteger(mHashId_AnimeShow, 1); },
-        [this] { OnAnimePanelShowCallback(); });
-}
-
-void UIBuyEnergy::OnAnimePanelHide(std::function<void()> callback) {
-    ShowMask();
-    mAnimeHideCallback = std::move(callback);
-    UIBuyEnergyPanel* panel = mMainPanel.Get();
-    PurchaseWindow::Animate(
-        panel ? panel->AnimatorController.Get() : nullptr,
-        [this](engine::Animator& animator) { animator.SetTrigger(mHashId_AnimeHide); },
-        [this] { OnAnimePanelHideCallback(); });
-}
-
-void UIBuyEnergy::OnNotify(UIBuyEnergyAnimeShowEvent&) { OnAnimePanelShowCallback(); }
-void UIBuyEnergy::OnNotify(UIBuyEnergyAnimeHideEvent&) { OnAnimePanelHideCallback(); }
-
-void UIBuyEnergy::OnAnimePanelShowCallback() {
-    HideMask();
-    std::function<void()> callback = std::move(mAnimeShowCallback);
-    mAnimeShowCallback = nullptr;
-    if (callback) callback();
-}
-
-void UIBuyEnergy::OnAnimePanelHideCallback() {
-    HideMask();
-    std::function<void()> callback = std::move(mAnimeHideCallback);
-    mAnimeHideCallback = nullptr;
-    if (callback) callback();
-}
-
-void UIBuyEnergy::ShowMask() {
-    UIBuyEnergyPanel* panel = mMainPanel.Get();
-    PurchaseWindow::SetMask(panel ? panel->ObjMask.Get() : nullptr, true);
-}
-
-void UIBuyEnergy::HideMask() {
-    UIBuyEnergyPanel* panel = mMainPanel.Get();
-    PurchaseWindow::SetMask(panel ? panel->ObjMask.Get() : nullptr, false);
-}
+void UIBuyEnergy::OnClickClose() { HideAndClose(); }
 
 }  // namespace Kettlemoor

@@ -13,18 +13,18 @@
 #include "app/event/UIBuyEnergyAnimeHideEvent.h"
 #include "app/event/UIBuyEnergyAnimeShowEvent.h"
 #include "app/view/UIBuyEnergyPanel.h"
+#include "app/window/DialogWindow.h"
 #include "data/tables/ShopItemData.h"
 #include "engine/Object.h"
 #include "framework/event/IEventHandler.h"
-#include "framework/ui/Window.h"
 
 namespace Kettlemoor {
 
-class UIBuyEnergy : public Window,
-                    public IEventHandler<UIBuyEnergyAnimeShowEvent>,
-                    public IEventHandler<UIBuyEnergyAnimeHideEvent>,
+class UIBuyEnergy : public DialogWindow<UIBuyEnergyAnimeShowEvent, UIBuyEnergyAnimeHideEvent>,
                     public IEventHandler<SSP_RewardAdSuccessEvent> {
 public:
+    /// The view component its template must carry.
+    using ViewType = UIBuyEnergyPanel;
     UIBuyEnergy() = default;
     ~UIBuyEnergy() override;
 
@@ -46,27 +46,15 @@ public:
     /// Hide animation, then close.
     void OnClickClose();
 
-    void OnNotify(UIBuyEnergyAnimeShowEvent& msg) override;
-    void OnNotify(UIBuyEnergyAnimeHideEvent& msg) override;
+    using DialogWindow::OnNotify;
     /// The advertisement's reward: the row's energy for free, then hide and close.
     void OnNotify(SSP_RewardAdSuccessEvent& msg) override;
-
-    /// Mask on, animation parameter "show" = 1; callback runs when the show animation ends.
-    void OnAnimePanelShow(std::function<void()> callback);
-    /// Mask on, trigger "hide"; callback runs when the hide animation ends.
-    void OnAnimePanelHide(std::function<void()> callback);
-    void OnAnimePanelShowCallback();
-    void OnAnimePanelHideCallback();
-    void ShowMask();
-    void HideMask();
 
     UIBuyEnergyPanel* MainPanel() const { return mMainPanel.Get(); }
     bool IsPurchaseSuccess() const { return mIsPurchaseSuccess; }
     const ShopItemData* ShopItem() const { return mShopItemData ? &*mShopItemData : nullptr; }
 
 private:
-    /// The close step: hidden through the window manager (kept registered).
-    void CloseSelf();
     void StopListening();
 
     engine::Ref<UIBuyEnergyPanel> mMainPanel;
@@ -75,10 +63,6 @@ private:
     bool mIsPurchaseSuccess = false;
     /// A copy of the row, so a reload of the tables never leaves it dangling.
     std::optional<ShopItemData> mShopItemData;
-    int mHashId_AnimeHide = 0;
-    int mHashId_AnimeShow = 0;
-    std::function<void()> mAnimeShowCallback;
-    std::function<void()> mAnimeHideCallback;
 };
 
 }  // namespace Kettlemoor

@@ -13,6 +13,8 @@
 
 class UILoading : public Window, public IEventHandler<Kettlemoor::UILoadingAnimeShowEvent> {
 public:
+    /// The view component its template must carry.
+    using ViewType = UILoadingPanel;
     void Awake(const WindowParams& paramList) override;
     void OnShow(const WindowParams& paramList) override;
     void OnDisable() override;

@@ -10,6 +10,8 @@
 
 class UILogin : public Window {
 public:
+    /// The view component its template must carry.
+    using ViewType = UILoginPanel;
     void Awake(const WindowParams& paramList) override;
     void OnShow(const WindowParams& paramList) override;
 

@@ -26,7 +26,7 @@ std::string SourceParam(const WindowParams& paramList) {
 UIPropPurchase::~UIPropPurchase() { StopListening(); }
 
 void UIPropPurchase::Awake(const WindowParams& paramList) {
-    Window::Awake(paramList);
+    DialogWindow::Awake(paramList);
     if (!mMainPanel)
         if (engine::GameObject* view = ObjPanel.Get()) mMainPanel = view->GetComponent<UIPropPurchasePanel>();
     UIPropPurchasePanel* panel = mMainPanel.Get();
@@ -38,12 +38,11 @@ void UIPropPurchase::Awake(const WindowParams& paramList) {
     AddButtonClickListener(panel->BtnAd.Get(), [this] { OnClickAd(); });
     AddButtonClickListener(panel->BtnBuy_Diamond.Get(), [this] { OnClickBuy(); });
     AddButtonClickListener(panel->BtnBuy_Coin.Get(), [this] { OnClickBuy(); });
-    mHashId_AnimeHide = engine::Animator::StringToHash("hide");
-    mHashId_AnimeShow = engine::Animator::StringToHash("show");
+    BindDialogView(panel->ObjMask.Get(), panel->AnimatorController.Get());
 }
 
 void UIPropPurchase::OnShow(const WindowParams& paramList) {
-    Window::OnShow(paramList);
+    DialogWindow::OnShow(paramList);
     UIPropPurchasePanel* panel = mMainPanel.Get();
     if (panel) {
         PurchaseWindow::SetText(panel->StrTitle.Get(), "key_playingbuy1");
@@ -63,16 +62,13 @@ void UIPropPurchase::OnShow(const WindowParams& paramList) {
         // Nothing to sell: the window goes away again rather than stay open with no way out.
         mPanelCloseCallback = nullptr;
         mPurchaseCallback = nullptr;
-        PurchaseWindow::Close(this);
+        CloseDialog();
         return;
     }
     mShopItemData = *row;
     mSource = SourceParam(paramList);
 
-    EventManager* bus = EventManager::Instance();
-    bus->AddListening<UIPropPurchaseAnimeShowEvent>(this);
-    bus->AddListening<UIPropPurchaseAnimeHideEvent>(this);
-    bus->AddListening<SSP_RewardAdSuccessEvent>(this);
+    EventManager::Instance()->AddListening<SSP_RewardAdSuccessEvent>(this);
 
     PurchaseWindow::ShowPropItem(panel->PropItemList, row->PropId);
     PurchaseWindow::ShowPriceButton(*row, panel->BtnBuy_Diamond.Get(), panel->TxtBtnDiamond.Get(),
@@ -85,7 +81,7 @@ void UIPropPurchase::OnShow(const WindowParams& paramList) {
 void UIPropPurchase::OnDisable() {
     StopListening();
     // Hidden before the callbacks, so a callback may open this window again.
-    Window::OnDisable();
+    DialogWindow::OnDisable();
     std::function<void()> close = std::move(mPanelCloseCallback);
     std::function<void()> purchase = mIsPurchaseSuccess ? std::move(mPurchaseCallback) : nullptr;
     mPanelCloseCallback = nullptr;
@@ -94,21 +90,14 @@ void UIPropPurchase::OnDisable() {
     if (purchase) purchase();
 }
 
-void UIPropPurchase::StopListening() {
-    EventManager* bus = EventManager::Instance();
-    bus->RemoveListening<UIPropPurchaseAnimeShowEvent>(this);
-    bus->RemoveListening<UIPropPurchaseAnimeHideEvent>(this);
-    bus->RemoveListening<SSP_RewardAdSuccessEvent>(this);
-}
-
-void UIPropPurchase::CloseSelf() { PurchaseWindow::Close(this); }
+void UIPropPurchase::StopListening() { EventManager::Instance()->RemoveListening<SSP_RewardAdSuccessEvent>(this); }
 
 // ---------------------------------------------------------------- buying
 
 void UIPropPurchase::OnClickBuy() {
     if (!PropManager::Instance()->BuyProp(ShopItem(), mSource)) return;
     mIsPurchaseSuccess = true;
-    OnAnimePanelHide([this] { CloseSelf(); });
+    HideAndClose();
 }
 
 void UIPropPurchase::OnClickAd() {
@@ -137,60 +126,9 @@ void UIPropPurchase::OnNotify(SSP_RewardAdSuccessEvent& msg) {
     }
     PropManager::Instance()->AddProp(mShopItemData->PropId, mShopItemData->Count);
     mIsPurchaseSuccess = true;
-    OnAnimePanelHide([this] { CloseSelf(); });
+    HideAndClose();
 }
 
-void UIPropPurchase::OnClickClose() {
-    OnAnimePanelHide([this] { CloseSelf(); });
-}
-
-// ---------------------------------------------------------------- animations and the mask
-
-void UIPropPurchase::OnAnimePanelShow(std::function<void()> callback) {
-    ShowMask();
-    mAnimeShowCallback = std::move(callback);
-    UIPropPurchasePanel* panel = mMainPanel.Get();
-    PurchaseWindow::Animate(
-        panel ? panel->AnimatorController.Get() : nullptr,
-        [this](engine::Animator& animator) { animator.SetInteger(mHashId_AnimeShow, 1); },
-        [this] { OnAnimePanelShowCallback(); });
-}
-
-void UIPropPurchase::OnAnimePanelHide(std::function<void()> callback) {
-    ShowMask();
-    mAnimeHideCallback = std::move(callback);
-    UIPropPurchasePanel* panel = mMainPanel.Get();
-    PurchaseWindow::Animate(
-        panel ? panel->AnimatorController.Get() : nullptr,
-        [this](engine::Animator& animator) { animator.SetTrigger(mHashId_AnimeHide); },
-        [this] { OnAnimePanelHideCallback(); });
-}
-
-void UIPropPurchase::OnNotify(UIPropPurchaseAnimeShowEvent&) { OnAnimePanelShowCallback(); }
-void UIPropPurchase::OnNotify(UIPropPurchaseAnimeHideEvent&) { OnAnimePanelHideCallback(); }
-
-void UIPropPurchase::OnAnimePanelShowCallback() {
-    HideMask();
-    std::function<void()> callback = std::move(mAnimeShowCallback);
-    mAnimeShowCallback = nullptr;
-    if (callback) callback();
-}
-
-void UIPropPurchase::OnAnimePanelHideCallback() {
-    HideMask();
-    std::function<void()> callback = std::move(mAnimeHideCallback);
-    mAnimeHideCallback = nullptr;
-    if (callback) callback();
-}
-
-void UIPropPurchase::ShowMask() {
-    UIPropPurchasePanel* panel = mMainPanel.Get();
-    PurchaseWindow::SetMask(panel ? panel->ObjMask.Get() : nullptr, true);
-}
-
-void UIPropPurchase::HideMask() {
-    UIPropPurchasePanel* panel = mMainPanel.Get();
-    PurchaseWindow::SetMask(panel ? panel->ObjMask.Get() : nullptr, false);
-}
+void UIPropPurchase::OnClickClose() { HideAndClose(); }
 
 }  // namespace Kettlemoor

@@ -14,18 +14,18 @@
 #include "app/event/UIPropPurchaseAnimeHideEvent.h"
 #include "app/event/UIPropPurchaseAnimeShowEvent.h"
 #include "app/view/UIPropPurchasePanel.h"
+#include "app/window/DialogWindow.h"
 #include "data/tables/ShopItemData.h"
 #include "engine/Object.h"
 #include "framework/event/IEventHandler.h"
-#include "framework/ui/Window.h"
 
 namespace Kettlemoor {
 
-class UIPropPurchase : public Window,
-                       public IEventHandler<UIPropPurchaseAnimeShowEvent>,
-                       public IEventHandler<UIPropPurchaseAnimeHideEvent>,
+class UIPropPurchase : public DialogWindow<UIPropPurchaseAnimeShowEvent, UIPropPurchaseAnimeHideEvent>,
                        public IEventHandler<SSP_RewardAdSuccessEvent> {
 public:
+    /// The view component its template must carry.
+    using ViewType = UIPropPurchasePanel;
     UIPropPurchase() = default;
     ~UIPropPurchase() override;
 
@@ -48,19 +48,9 @@ public:
     /// Hide animation, then close.
     void OnClickClose();
 
-    void OnNotify(UIPropPurchaseAnimeShowEvent& msg) override;
-    void OnNotify(UIPropPurchaseAnimeHideEvent& msg) override;
+    using DialogWindow::OnNotify;
     /// The advertisement's reward: the row's props for free (reported first), then hide and close.
     void OnNotify(SSP_RewardAdSuccessEvent& msg) override;
-
-    /// Mask on, animation parameter "show" = 1; callback runs when the show animation ends.
-    void OnAnimePanelShow(std::function<void()> callback);
-    /// Mask on, trigger "hide"; callback runs when the hide animation ends.
-    void OnAnimePanelHide(std::function<void()> callback);
-    void OnAnimePanelShowCallback();
-    void OnAnimePanelHideCallback();
-    void ShowMask();
-    void HideMask();
 
     UIPropPurchasePanel* MainPanel() const { return mMainPanel.Get(); }
     bool IsPurchaseSuccess() const { return mIsPurchaseSuccess; }
@@ -68,8 +58,6 @@ public:
     const std::string& Source() const { return mSource; }
 
 private:
-    /// The close step: hidden through the window manager (kept registered).
-    void CloseSelf();
     void StopListening();
 
     engine::Ref<UIPropPurchasePanel> mMainPanel;
@@ -80,10 +68,6 @@ private:
     std::optional<ShopItemData> mShopItemData;
     /// Where the purchase was started, for analytics; empty when the opener gave none.
     std::string mSource;
-    int mHashId_AnimeHide = 0;
-    int mHashId_AnimeShow = 0;
-    std::function<void()> mAnimeShowCallback;
-    std::function<void()> mAnimeHideCallback;
 };
 
 }  // namespace Kettlemoor

@@ -9,25 +9,28 @@
 namespace {
 
 /// The integer or record list stored under key; empty for a missing, empty or null text. A text
-/// that is not such a list is kept under key + ".corrupt" (once per distinct text) and reads empty.
+/// that is not such a list, or a row that holds no text, is kept under key + ".corrupt" (once per
+/// distinct text) and reads empty.
 template <class T>
 std::vector<T> ReadList(const char* key) {
-    const std::string text = engine::Prefs::GetString(key);
-    if (text.empty()) return {};
-    const auto json = nlohmann::ordered_json::parse(text, nullptr, false, true);
-    std::vector<T> list;
-    std::string error;
-    if (json.is_discarded()) {
-        error = "malformed JSON";
-    } else if (json.is_null()) {
-        return {};
-    } else if (!json.is_array()) {
-        error = "not a JSON array";
-    } else if (engine::Json::FromJson(json, list, &error)) {
-        return list;
+    std::string text, error;
+    if (LocalDataStore::ReadText(key, text, error)) {
+        if (text.empty()) return {};
+        const auto json = nlohmann::ordered_json::parse(text, nullptr, false, true);
+        std::vector<T> list;
+        if (json.is_discarded()) {
+            error = "malformed JSON";
+        } else if (json.is_null()) {
+            return {};
+        } else if (!json.is_array()) {
+            error = "not a JSON array";
+        } else if (engine::Json::FromJson(json, list, &error)) {
+            return list;
+        }
     }
     const std::string backup = std::string(key) + ".corrupt";
-    if (engine::Prefs::GetString(backup) != text) LocalDataStore::BackUpCorrupt(key, text, error);
+    if (!engine::Prefs::HasKey(backup) || engine::Prefs::GetString(backup) != text)
+        LocalDataStore::BackUpCorrupt(key, text, error);
     return {};
 }
 
@@ -56,7 +59,16 @@ void LocalData::Init() {
 }
 
 void LocalData::LoadCurrencyLocalData() { _currencyLocalData = CurrencyLocalData::LoadLocalData(); }
-void LocalData::LoadEnergyLocalData() { _energyLocalData = EnergyLocalData::LoadLocalData(); }
+void LocalData::LoadEnergyLocalData() {
+    _energyLocalData = EnergyLocalData::LoadLocalData();
+    // -1 is the infinite-energy mark; anything lower is no count the energy rules can work with.
+    const int stored = _energyLocalData->Energy();
+    if (stored < -1) {
+        engine::Log::Warning("Save text under \"" + std::string(EnergyLocalData::Key) + "\" holds energy " +
+                             std::to_string(stored) + "; starting from 0");
+        _energyLocalData->SetEnergy(0);
+    }
+}
 void LocalData::LoadAudioLocalData() { _audioLocalData = AudioLocalData::LoadLocalData(); }
 void LocalData::LoadUpgradeItemList() { mUpgradedItemList = ReadList<UpgradedItem>(UpgradeItemKey); }
 void LocalData::LoadPropLocalDataManager() { _propLocalDataManager = PropLocalDataManager::LoadLocalData(); }

@@ -43,15 +43,17 @@ public:
     enum class Source { Store, NewPlayer };
 
     /// The record read from the text under key. A missing or empty key gives a new player's record
-    /// (constructor, then Init, which marks it dirty). A text that cannot be read is first copied to
-    /// key + ".corrupt" with an error line, then also gives a new player's record. A record read from
+    /// (constructor, then Init, which marks it dirty). A text that cannot be read, or a row that holds no
+    /// text (an integer, NULL), is first copied to key + ".corrupt" with an error line, then also gives a
+    /// new player's record. A record read from
     /// the store is left clean, so an unchanged record is not written back.
     template <class T>
     static std::unique_ptr<T> Load(std::string_view key, bool markOnRead, Source* source = nullptr) {
-        const std::string text = engine::Prefs::GetString(key);
-        if (!text.empty()) {
+        std::string text, error;
+        if (!ReadText(key, text, error)) {
+            BackUpCorrupt(key, text, error);
+        } else if (!text.empty()) {
             auto record = std::make_unique<T>();
-            std::string error;
             if (ReadObject(text, *record, error)) {
                 static_cast<LocalDataBase&>(*record).mIsInitLoadData = markOnRead;
                 if (source) *source = Source::Store;
@@ -64,6 +66,10 @@ public:
         if (source) *source = Source::NewPlayer;
         return record;
     }
+
+    /// The text under key (empty when missing). False for a row that holds something else (an integer,
+    /// NULL), with what can be kept of it in text (the number's digits; nothing for NULL) and the reason.
+    static bool ReadText(std::string_view key, std::string& text, std::string& error);
 
     /// Reads an object text over record; false with the reason when it is not one.
     template <class T>

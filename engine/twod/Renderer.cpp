@@ -97,7 +97,7 @@ Rect SkeletonRenderer::LocalRect() const {
 
 KM_REGISTER_COMPONENT(Renderer, Behaviour, sortingLayerName, sortingOrder)
 KM_REGISTER_COMPONENT(SpriteRenderer, Renderer, sprite, color, flipX, flipY, drawMode, size)
-KM_REGISTER_COMPONENT(SortingGroup, Behaviour, sortingLayerName, sortingOrder)
+KM_REGISTER_COMPONENT(SortingGroup, Behaviour, sortingLayerName, sortingOrder, sortAtRoot)
 KM_REGISTER_COMPONENT(MeshRenderer, Renderer)
 KM_REGISTER_COMPONENT(SkeletonRenderer, Behaviour, skeletonDataAsset, initialSkinName, startingAnimation, startingLoop,
                       timeScale, color, size)

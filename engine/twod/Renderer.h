@@ -56,6 +56,9 @@ class SortingGroup : public Behaviour {
     SortingGroup() = default;
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
+    /// Sorts by its own layer and order even inside another group (nested groups here always do; the
+    /// flag records the wish of code that lifts an object out of its surroundings).
+    bool sortAtRoot = false;
 };
 
 /// The renderer of a skeleton character: gives it a sorting layer and order (see SkeletonRenderer).

@@ -4,6 +4,7 @@
 #include "framework/event/EventManager.h"
 #include "level/LevelManager.h"
 #include "level/cooking/CookingMethod.h"
+#include "level/rules/LevelResult.h"
 #include "level/station/Content.h"
 
 void CookingMethodStateIdle::OnUpdate(float) {

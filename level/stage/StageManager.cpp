@@ -164,6 +164,22 @@ void StageManager::SortAreas() {
                      });
 }
 
+bool StageManager::LoadStageInfo(const std::string& json) {
+    if (StageInfo) return StageInfo->Load(json);
+    StageInfo = StageInfoData::Create(json);
+    if (StageInfo) return true;
+    StageInfo = std::make_unique<StageInfoData>();
+    return false;
+}
+
+std::vector<Content*> StageManager::GetAreaContents() const {
+    std::vector<Content*> out;
+    out.reserve(mStageAreaList.size());
+    for (const auto& area : mStageAreaList)
+        if (Content* station = area->CookContent()) out.push_back(station);
+    return out;
+}
+
 AreaBase* StageManager::GetArea(int areaId) const {
     for (const auto& area : mStageAreaList)
         if (area->Id() == areaId) return area.get();

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/event/SSP_RefreshScreenSize.h"
@@ -49,6 +50,13 @@ class StageManager : public MonoBase, public IEventHandler<Kettlemoor::SSP_Refre
     void SortAreas();
 
     bool IsStageLoaded() const { return mContentLoadedCount >= mContentLoadCount; }
+    /// Reads the layout document into the layout held (a new one when none is); false, with the layout
+    /// left as it was, for a text that is not a layout.
+    virtual bool LoadStageInfo(const std::string& json);
+    /// The station of every area that holds one, in area order.
+    std::vector<Content*> GetAreaContents() const;
+    /// Height of a tile in world units (0 without a layout).
+    int TileHeight() const { return StageInfo ? StageInfo->TileHeight : 0; }
     const std::vector<std::shared_ptr<AreaBase>>& GetAreas() const { return mStageAreaList; }
     AreaBase* GetArea(int areaId) const;
     Content* FindContent(int contentId) const;

@@ -13,24 +13,13 @@
 #include "engine/Template.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/SortingLayers.h"
-#include "framework/event/EventManager.h"
+#include "tests/common/EventCounter.h"
+#include "tests/common/FrameStepper.h"
 
 using namespace engine;
 using namespace Kettlemoor;
 
 namespace {
-
-/// Counts the deliveries of one event class while it lives.
-template <class E>
-class Counter {
-public:
-    Counter() : handler_(EventManager::Instance()->AddListening<E>([this](E&) { ++count; })) {}
-    ~Counter() { EventManager::Instance()->RemoveListening<E>(handler_); }
-    int count = 0;
-
-private:
-    IEventHandler<E>* handler_;
-};
 
 class AnimationRelayTest : public ::testing::Test {
 protected:
@@ -41,17 +30,16 @@ protected:
         view->SetActive(true);
         return view->GetComponent<Animator>();
     }
-    void Play(float seconds) {
-        for (float t = 0; t < seconds; t += 1.0f / 60) e.Tick(1.0f / 60);
-    }
+    void Play(double seconds) { frames.Seconds(seconds); }
     Engine e;
+    testkit::FrameStepper frames;
 };
 
 TEST_F(AnimationRelayTest, EachWindowHearsOnlyItsOwnClipEnds) {
-    Counter<UIBuyEnergyAnimeShowEvent> energyShown;
-    Counter<UIBuyEnergyAnimeHideEvent> energyHidden;
-    Counter<UIPropPurchaseAnimeShowEvent> propShown;
-    Counter<UIPropPurchaseAnimeHideEvent> propHidden;
+    testkit::EventCounter<UIBuyEnergyAnimeShowEvent> energyShown;
+    testkit::EventCounter<UIBuyEnergyAnimeHideEvent> energyHidden;
+    testkit::EventCounter<UIPropPurchaseAnimeShowEvent> propShown;
+    testkit::EventCounter<UIPropPurchaseAnimeHideEvent> propHidden;
     Animator* energy = Open("UIBuyEnergyPanel");
     Animator* prop = Open("UIPropPurchasePanel");
     ASSERT_NE(energy, nullptr);
@@ -74,7 +62,7 @@ TEST_F(AnimationRelayTest, EachWindowHearsOnlyItsOwnClipEnds) {
 }
 
 TEST_F(AnimationRelayTest, TheLoadingWindowReportsOnlyItsShow) {
-    Counter<UILoadingAnimeShowEvent> shown;
+    testkit::EventCounter<UILoadingAnimeShowEvent> shown;
     Animator* loading = Open("UILoadingPanel");
     ASSERT_NE(loading, nullptr);
     loading->SetInteger("show", 1);

@@ -180,11 +180,11 @@ TEST_F(ChangeSceneTest, ASecondSwitchReplacesTheFirst) {
         EXPECT_EQ(steps, std::vector<std::string>{"second post finished"}) << "the first routine was stopped";
         EXPECT_EQ(ActiveSceneName(), "GameScene");
         EXPECT_EQ(scenes->PendingOperation(), nullptr);
-        // The game scene's level manager finds no level to load here; that is its own line, not the switch's.
+        // The game scene's level manager finds no stage data outside a game state; that line is its own.
         for (const auto& line : log.Lines())
             EXPECT_FALSE(line.level == engine::LogLevel::Error &&
                          line.text.find("unknown component type") == std::string::npos &&
-                         line.text.find("没有获取到场景数据信息") == std::string::npos)
+                         line.text.rfind("没有获取到场景数据信息", 0) != 0)
                 << line.text;
     }
 }

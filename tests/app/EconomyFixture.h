@@ -40,16 +40,6 @@ namespace econtest {
 
 using namespace std::chrono;
 
-/// Counts ResEnergyChangeEvent while it lives.
-struct EnergyEventCounter : IEventHandler<Kettlemoor::ResEnergyChangeEvent> {
-    int count = 0;
-    EnergyEventCounter() { EventManager::Instance()->AddListening<Kettlemoor::ResEnergyChangeEvent>(this); }
-    ~EnergyEventCounter() override {
-        EventManager::Instance()->RemoveListening<Kettlemoor::ResEnergyChangeEvent>(this);
-    }
-    void OnNotify(Kettlemoor::ResEnergyChangeEvent&) override { ++count; }
-};
-
 class EconomyFixture : public ::testing::Test {
 protected:
     /// Frame length; exact in binary, so four frames make a second of game time.

@@ -4,6 +4,7 @@
 #include "app/event/RecoveryAllEnergyEvent.h"
 #include "app/event/RefreshEnergySystemEvent.h"
 #include "tests/app/EconomyFixture.h"
+#include "tests/common/EventCounter.h"
 
 using engine::LogLevel;
 using Kettlemoor::PlayerEnergyManager;
@@ -60,7 +61,7 @@ TEST_F(EnergyTest, ALossBelowTheCapSettlesRecoveryFirstAndKeepsThePartialPeriod)
 }
 
 TEST_F(EnergyTest, ALossNeverGoesBelowZeroAndStillTellsTheCounter) {
-    EnergyEventCounter events;
+    testkit::EventCounter<Kettlemoor::ResEnergyChangeEvent> events;
     SetEnergy(3);
     energy->ReduceEnergy();
     EXPECT_EQ(energy->Energy(), 0);
@@ -120,7 +121,7 @@ TEST_F(EnergyTest, TheCountDownCreditsTimeSpentSuspended) {
 TEST_F(EnergyTest, TheCountDownStopsAtTheCapAfterTellingTheCounterTwice) {
     SetEnergy(29, 298);
     energy->StartShowRecoverEnergyCountDown();
-    EnergyEventCounter events;
+    testkit::EventCounter<Kettlemoor::ResEnergyChangeEvent> events;
     PlaySeconds(1);
     EXPECT_EQ(events.count, 1) << "a tick without a point";
     PlaySeconds(1);
@@ -138,7 +139,7 @@ TEST_F(EnergyTest, StartingTheCountDownAgainReplacesTheRunningTask) {
     energy->StartShowRecoverEnergyCountDown();
     EventManager::Instance()->TriggerEvent<Kettlemoor::RefreshEnergySystemEvent>()->Data().Trigger();
     EXPECT_EQ(TimeTasks(), 1u);
-    EnergyEventCounter events;
+    testkit::EventCounter<Kettlemoor::ResEnergyChangeEvent> events;
     PlaySeconds(1);
     EXPECT_EQ(events.count, 1) << "one tick per second, not one per task started";
     energy->StopRecoverEnergyCountDown();
@@ -146,7 +147,7 @@ TEST_F(EnergyTest, StartingTheCountDownAgainReplacesTheRunningTask) {
 }
 
 TEST_F(EnergyTest, FillingToTheCapTellsTheCounterOnlyWhileItCounts) {
-    EnergyEventCounter events;
+    testkit::EventCounter<Kettlemoor::ResEnergyChangeEvent> events;
     SetEnergy(27);
     energy->FillEnergy(3);
     EXPECT_EQ(energy->Energy(), 30);
@@ -205,7 +206,7 @@ TEST_F(EnergyTest, BuyingEnergyChargesTheRowOnceInItsCurrency) {
 }
 
 TEST_F(EnergyTest, InfiniteEnergyExtendsWhileItRunsAndRestartsOnceExpired) {
-    EnergyEventCounter events;
+    testkit::EventCounter<Kettlemoor::ResEnergyChangeEvent> events;
     energy->StartInfiniteEnergy(600);
     energy->StartInfiniteEnergy(600);
     EXPECT_TRUE(energy->IsInfiniteEnergy());

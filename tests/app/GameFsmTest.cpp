@@ -313,4 +313,23 @@ TEST_F(GameFsmTest, LeavingTheGameEarlyWithoutALevelStateMachineIsAnErrorLine) {
         EXPECT_FALSE(IsRegistered(w.rootType, w.uiName)) << w.uiName;
 }
 
+TEST_F(GameFsmTest, ChangingToNoneDuringTheSceneSwitchStopsIt) {
+    auto* level = StandInLevel<FakeLevel>();
+    StartGame();
+    Fsm().ChangeState(GameFsmState::Gameing);
+    Tick(2);
+    ASSERT_TRUE(ChangeSceneManager::Current()->IsSwitching());
+    Fsm().ChangeState(GameFsmState::None);
+    EXPECT_FALSE(ChangeSceneManager::Current()->IsSwitching());
+    EXPECT_FALSE(Loading() && Loading()->IsActive) << "the loading window closes with the switch";
+    Tick(300);
+    EXPECT_EQ(level->initGames, 0) << "the left state's preload finish never runs";
+    EXPECT_FALSE(level->iconStarted);
+
+    // The next switch completes what the stopped one left pending and runs through.
+    Fsm().ChangeState(GameFsmState::Gameing);
+    ASSERT_TRUE(TickUntil([&] { return level->initGames == 1; }));
+    EXPECT_EQ(ActiveSceneName(), "GameScene");
+}
+
 }  // namespace

@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "tests/app/GameShellFixture.h"
+#include "tests/common/Pointer.h"
 
 using gameshell::GameShellFixture;
 
@@ -50,10 +51,7 @@ protected:
 
     /// A finger down and up on the middle of the element's rectangle, then one frame.
     void Tap(engine::Component* element) {
-        auto* rect = static_cast<engine::RectTransform*>(element->transform());
-        const auto corners = rect->GetWorldCorners();
-        const engine::Vector2 centre =
-            engine::RectTransformUtility::WorldToScreenPoint(engine::Camera::main(), (corners[0] + corners[2]) * 0.5f);
+        const engine::Vector2 centre = testkit::ScreenCentre(element);
         engine::EventSystem::InjectPointerDown(0, centre);
         engine::EventSystem::InjectPointerUp(0, centre);
         Tick();

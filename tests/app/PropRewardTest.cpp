@@ -8,6 +8,7 @@
 #include "data/event/ResCoinChangeEvent.h"
 #include "engine/Prefs.h"
 #include "tests/app/EconomyFixture.h"
+#include "tests/common/EventCounter.h"
 
 using engine::LogLevel;
 using Kettlemoor::PropManager;
@@ -15,13 +16,6 @@ using Kettlemoor::RewardManager;
 using namespace econtest;
 
 namespace {
-
-struct CoinEventCounter : IEventHandler<Kettlemoor::ResCoinChangeEvent> {
-    int count = 0;
-    CoinEventCounter() { EventManager::Instance()->AddListening<Kettlemoor::ResCoinChangeEvent>(this); }
-    ~CoinEventCounter() override { EventManager::Instance()->RemoveListening<Kettlemoor::ResCoinChangeEvent>(this); }
-    void OnNotify(Kettlemoor::ResCoinChangeEvent&) override { ++count; }
-};
 
 class PropRewardTest : public EconomyFixture {
 protected:
@@ -112,7 +106,7 @@ TEST_F(PropRewardTest, BuyingAPropChargesOnceReportsThePurchaseAndAddsTheCount) 
 // ---------------------------------------------------------------- rewards
 
 TEST_F(PropRewardTest, CurrencyRewardsAddMultipleTimesTheRowsCount) {
-    CoinEventCounter coinEvents;
+    testkit::EventCounter<Kettlemoor::ResCoinChangeEvent> coinEvents;
     rewards->GetReward(101, 2, "每日奖励");  // 50 coins
     EXPECT_EQ(Currency().Coin(), 100);
     EXPECT_EQ(coinEvents.count, 1);
@@ -141,7 +135,7 @@ TEST_F(PropRewardTest, GamePropRewardsReportOnlyWithASource) {
 }
 
 TEST_F(PropRewardTest, AGiftPackGrantsItsEntriesInOrderWithOneRecordForThePack) {
-    CoinEventCounter coinEvents;
+    testkit::EventCounter<Kettlemoor::ResCoinChangeEvent> coinEvents;
     rewards->GetReward(120, 3, "商店");  // 101:2_205:1
     EXPECT_EQ(Currency().Coin(), 300) << "reward 101 once with multiple 6";
     EXPECT_EQ(coinEvents.count, 1);

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "tests/app/EconomyFixture.h"
+#include "tests/common/Pointer.h"
 
 using engine::LogLevel;
 using Kettlemoor::UIBuyEnergy;
@@ -57,10 +58,7 @@ protected:
 
     /// A finger down and up on the middle of the button's rectangle, then one frame.
     void Tap(engine::Component* button) {
-        auto* rect = static_cast<engine::RectTransform*>(button->transform());
-        const auto corners = rect->GetWorldCorners();
-        const engine::Vector2 centre =
-            engine::RectTransformUtility::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f);
+        const engine::Vector2 centre = testkit::ScreenCentre(button);
         engine::EventSystem::InjectPointerDown(0, centre);
         engine::EventSystem::InjectPointerUp(0, centre);
         Tick();

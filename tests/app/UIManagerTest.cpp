@@ -7,6 +7,7 @@
 
 #include "app/event/SSP_RefreshScreenSize.h"
 #include "app/ui/MatchResolution.h"
+#include "app/view/UITipsPanel.h"
 #include "engine/SceneManager.h"
 #include "engine/twod/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -163,6 +164,34 @@ TEST_F(UIManagerTest, AWindowWithoutTemplateIsNotCreated) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "创建 UI 窗口失败：UIMissingPanel"));
     EXPECT_EQ(manager->FindWindow(UIRootType::Window, "UIMissingPanel"), nullptr);
     EXPECT_TRUE(Steps().empty());
+}
+
+/// A window that names its view component, as the game's windows do.
+class TipsLikeWindow : public ProbeWindow {
+public:
+    using ViewType = UITipsPanel;
+};
+
+TEST_F(UIManagerTest, ATemplateWithoutItsWindowComponentIsNamedInTheLog) {
+    // The mask window's template where the tips window's belongs, and the right one beside it.
+    Write(
+        "UI/Panel/UITipsPanel.json",
+        R"({"name": "UITipsPanel", "active": false, "components": [{"type": "RectTransform"}, {"type": "UIMaskPanel"}]})");
+    Write(
+        "UI/Panel/UIRightPanel.json",
+        R"({"name": "UIRightPanel", "active": false, "components": [{"type": "RectTransform"}, {"type": "UITipsPanel"}]})");
+    manager->Register<TipsLikeWindow>(UIRootType::Tips, "UITipsPanel");
+    manager->Register<TipsLikeWindow>(UIRootType::Tips, "UIRightPanel");
+
+    ASSERT_NE(manager->OpenWindow(UIRootType::Tips, "UITipsPanel"), nullptr) << "still opens: the window copes";
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "Window template \"UI/Panel/UITipsPanel\" lacks the window component "
+                             "UITipsPanel (another window's template in its place?)"));
+    log.Clear();
+    ASSERT_NE(manager->OpenWindow(UIRootType::Tips, "UIRightPanel"), nullptr);
+    manager->Register<ProbeWindow>(UIRootType::Tips, "UIGamePanel");  // names no view: not checked
+    ASSERT_NE(manager->OpenWindow(UIRootType::Tips, "UIGamePanel"), nullptr);
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(UIManagerTest, UpdateTicksShownWindowsRootByRootInCreationOrder) {

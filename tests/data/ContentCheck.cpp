@@ -548,6 +548,8 @@ private:
                 const std::string where = Row("FormCombo", row.Id);
                 if (row.Id != expected++) Problem(where, "combo levels must run 1, 2, 3... in table order");
                 if (row.ComboCount < previousCount) Problem(where, "ComboCount must not fall");
+                // The level's combo wraps at the largest ComboCount and looks rows up by level.
+                if (row.ComboCount != row.Id) Problem(where, "ComboCount must equal the combo level (Id)");
                 previousCount = row.ComboCount;
                 if (row.Time <= 0.0f) Problem(where, "Time must be above 0");
                 CheckAudioKey(where, "AudioEffect", row.AudioEffect);

@@ -1,4 +1,9 @@
 // Save records: their stored texts, load and save rules, corrupt texts and the record operations.
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "data/event/ResCoinChangeEvent.h"
 #include "data/save/DateTime.h"
 #include "framework/event/EventManager.h"
@@ -196,6 +201,75 @@ TEST_F(SaveRecordTest, UnreadableTextsAreKeptAsideAndStartFresh) {
     Frame();
     EXPECT_EQ(Stored("currency_localdata"), R"({"Coin":0,"Diamond":0})");
     EXPECT_EQ(Stored("guide_localdata"), R"({"GuideIdList":[]})");
+}
+
+TEST_F(SaveRecordTest, RowsThatHoldNoTextAreKeptAsideAndStartFresh) {
+    // A store file whose rows were written by something else: an integer and NULLs where texts belong.
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("km-save-rows-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    { engine::PrefsStore::Open(dir); }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "prefs.sqlite").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "INSERT INTO prefs VALUES('currency_localdata', 2, NULL, 12),"
+                           " ('audio_localdata', 1, NULL, NULL), ('upgrade_item_key', 2, NULL, 7)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    auto store = engine::PrefsStore::Open(dir);
+    Prefs::Install(store.get());
+
+    Start();
+    struct Case {
+        const char* key;
+        const char* kept;
+        const char* reason;
+    } cases[] = {
+        {"currency_localdata", "12", "stored as an integer, not a text"},
+        {"audio_localdata", "", "stored as NULL, not a text"},
+        {"upgrade_item_key", "7", "stored as an integer, not a text"},
+    };
+    for (const Case& c : cases) {
+        const std::string backup = std::string(c.key) + ".corrupt";
+        EXPECT_TRUE(Prefs::HasKey(backup)) << c.key;
+        EXPECT_EQ(Stored(backup.c_str()), c.kept) << c.key;
+        EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, std::string("\"") + c.key + "\" cannot be read (" +
+                                                               c.reason + "); kept under \"" + backup + "\""))
+            << c.key;
+    }
+    EXPECT_EQ(Data().CurrencyLocalDataAgent()->Coin(), 0);
+    EXPECT_TRUE(Data().GetUpgradeItemList().empty());
+    Frame();
+    EXPECT_EQ(Stored("currency_localdata"), R"({"Coin":0,"Diamond":0})");
+    EXPECT_EQ(Prefs::KindOf("audio_localdata"), engine::PrefsKind::Text) << "the new player's text replaced the row";
+
+    log.Clear();
+    Start();  // the list row is still an integer: kept once, not logged again
+    EXPECT_FALSE(log.ContainsSubstring(LogLevel::Error, "\"upgrade_item_key\" cannot be read"));
+
+    Prefs::Install(engine.prefs());
+    store.reset();
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(SaveRecordTest, AStoredEnergyBelowTheInfiniteMarkStartsFromZero) {
+    for (const auto& [stored, loaded] : {std::pair{-5, 0}, {-2, 0}, {-1, -1}, {0, 0}, {7, 7}}) {
+        Prefs::SetString("energy_localdata", R"({"Energy":)" + std::to_string(stored) +
+                                                 R"(,"LastEnergyReduceTime":"1970-01-01T00:00:00",)"
+                                                 R"("EndInfiniteEnergyTime":"1970-01-01T00:00:00"})");
+        log.Clear();
+        Start();
+        EXPECT_EQ(Data().EnergyLocalDataAgent()->Energy(), loaded) << stored;
+        EXPECT_EQ(
+            log.ContainsSubstring(LogLevel::Warning, "holds energy " + std::to_string(stored) + "; starting from 0"),
+            stored < -1)
+            << stored;
+        Frame();
+        EXPECT_NE(Stored("energy_localdata").find("\"Energy\":" + std::to_string(loaded) + ","), std::string::npos)
+            << stored;
+    }
 }
 
 TEST_F(SaveRecordTest, NullCollectionsAndMissingMembersReadAsDefaults) {

@@ -150,6 +150,39 @@ TEST_F(PrefsTest, CommittedValuesSurviveReopen) {
     EXPECT_FALSE(store->HasKey("gone"));
 }
 
+TEST_F(PrefsTest, RowsHoldingNoValueStayPresentAsUnreadable) {
+    { PrefsStore::Open(dir_.Path()); }  // creates the table
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir_.Path() / "prefs.sqlite").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "INSERT INTO prefs VALUES('null text', 1, NULL, NULL), ('null int', 2, NULL, NULL),"
+                           " ('no kind', 7, 'x', 3), ('too big', 2, NULL, 4294967296), ('fine', 2, NULL, 5)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    LogCapture capture;
+    {
+        auto store = PrefsStore::Open(dir_.Path());
+        for (const char* key : {"null text", "null int", "no kind", "too big"}) {
+            EXPECT_EQ(store->KindOf(key), PrefsKind::Unreadable) << key;
+            EXPECT_TRUE(store->HasKey(key)) << key;
+            EXPECT_EQ(store->GetString(key, "fallback"), "fallback") << key;
+            EXPECT_EQ(store->GetInt(key, -7), -7) << key;
+            EXPECT_TRUE(capture.ContainsSubstring(LogLevel::Warning, std::string("unreadable value of key '") + key))
+                << key;
+        }
+        EXPECT_EQ(store->KindOf("fine"), PrefsKind::Int);
+        EXPECT_EQ(store->KindOf("absent"), PrefsKind::Missing);
+        store->SetString("null int", "now a text");
+        store->SetInt("other", 1);
+        store->Commit();
+    }
+    auto store = PrefsStore::Open(dir_.Path());
+    EXPECT_EQ(store->GetString("null int"), "now a text");
+    EXPECT_EQ(store->KindOf("null text"), PrefsKind::Unreadable) << "left in the file as it was";
+}
+
 TEST_F(PrefsTest, DestructorCommitsAndDeleteAllPersists) {
     {
         auto store = PrefsStore::Open(dir_.Path());

@@ -24,6 +24,7 @@
 #include "level/LevelManager.h"
 #include "meta/map/WorldMapManager.h"
 #include "tests/app/GameShellFixture.h"
+#include "tests/common/Pointer.h"
 #include "tutorial/GuideManager.h"
 
 using gameshell::GameShellFixture;
@@ -68,9 +69,7 @@ protected:
         return dynamic_cast<UILogin*>(UIManager::Current()->FindWindow(UIRootType::Loading, "UILoginPanel"));
     }
     void Tap(engine::Component* element) {
-        const auto corners = static_cast<engine::RectTransform*>(element->transform())->GetWorldCorners();
-        const engine::Vector2 centre =
-            engine::RectTransformUtility::WorldToScreenPoint(engine::Camera::main(), (corners[0] + corners[2]) * 0.5f);
+        const engine::Vector2 centre = testkit::ScreenCentre(element);
         engine::EventSystem::InjectPointerDown(0, centre);
         engine::EventSystem::InjectPointerUp(0, centre);
         Tick();

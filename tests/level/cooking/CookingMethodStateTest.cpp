@@ -4,14 +4,14 @@
 #include "level/cooking/CookingMethodStateBase.h"
 #include "level/food/FoodMount.h"
 #include "level/station/ContentGroup.h"
-#include "tests/level/LevelFixture.h"
+#include "tests/level/StationFixture.h"
 
-namespace leveltest {
+namespace stationtest {
 namespace {
 
 using State = CookingMethodStateType;
 
-class StateTest : public LevelFixture {
+class StateTest : public StationFixture {
 protected:
     /// One station of the row, fed its raw patty; its method has entered Cooking after this.
     CookingMethod* Feed(int contentId, int reduce = 0) {
@@ -134,4 +134,4 @@ TEST_F(StateTest, ATwoInputCookerWaitsForBothIngredients) {
 }
 
 }  // namespace
-}  // namespace leveltest
+}  // namespace stationtest

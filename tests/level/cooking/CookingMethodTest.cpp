@@ -9,15 +9,15 @@
 #include "level/stage/StageContext.h"
 #include "level/station/ContentGroup.h"
 #include "level/station/DishManager.h"
-#include "tests/level/LevelFixture.h"
+#include "tests/level/StationFixture.h"
 
-namespace leveltest {
+namespace stationtest {
 namespace {
 
 using engine::LogLevel;
 using State = CookingMethodStateType;
 
-class CookingTest : public LevelFixture {
+class CookingTest : public StationFixture {
 protected:
     CookingMethod* M(int areaId, size_t index = 0) const {
         return dynamic_cast<CookingMethod*>(Station(areaId)->CookingMethodList.at(index).get());
@@ -244,4 +244,4 @@ TEST_F(CookingTest, ARecipeCycleStopsSixteenDeep) {
 }
 
 }  // namespace
-}  // namespace leveltest
+}  // namespace stationtest

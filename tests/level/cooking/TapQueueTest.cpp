@@ -8,9 +8,9 @@
 #include "level/cooking/LevelTaskManagement.h"
 #include "level/food/Food.h"
 #include "level/station/ContentGroup.h"
-#include "tests/level/LevelFixture.h"
+#include "tests/level/StationFixture.h"
 
-namespace leveltest {
+namespace stationtest {
 namespace {
 
 using engine::LogLevel;
@@ -52,7 +52,7 @@ TEST(LevelTaskManagementTest, OneTaskPerUpdateOldestFirstAndNoneWhilePaused) {
     EXPECT_EQ(queue.DequeueTask(), nullptr);
 }
 
-class TapTest : public LevelFixture {
+class TapTest : public StationFixture {
 protected:
     CookingMethod* Method(int areaId) const { return dynamic_cast<CookingMethod*>(Station(areaId)->CurrentMethod); }
     CookingMethod* FirstMethod(Content* c) const {
@@ -201,4 +201,4 @@ TEST_F(TapTest, ALockedStationIgnoresTouchesAndAWindowStopsThem) {
 }
 
 }  // namespace
-}  // namespace leveltest
+}  // namespace stationtest

@@ -8,14 +8,14 @@
 #include "level/food/FoodLevel.h"
 #include "level/food/FoodMount.h"
 #include "level/food/FoodPool.h"
-#include "tests/level/LevelFixture.h"
+#include "tests/level/StationFixture.h"
 
-namespace leveltest {
+namespace stationtest {
 namespace {
 
 using engine::LogLevel;
 
-class FoodTest : public LevelFixture {
+class FoodTest : public StationFixture {
 protected:
     FoodPool& Pool() const { return *lm->FoodPoolAgent; }
 };
@@ -145,4 +145,4 @@ TEST_F(FoodTest, UnknownRowsAreNamedInTheLog) {
 }
 
 }  // namespace
-}  // namespace leveltest
+}  // namespace stationtest

@@ -10,10 +10,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/event/EventManager.h"
+#include "level/LevelGuideEntry.h"
 #include "level/input/FingerGestureManager.h"
-#include "tests/level/LevelFixture.h"
+#include "tests/level/StationFixture.h"
 
-namespace leveltest {
+namespace stationtest {
 namespace {
 
 using engine::Input;
@@ -28,7 +29,7 @@ struct Counter {
     ~Counter() { EventManager::Instance()->RemoveListening<E>(handler); }
 };
 
-class FingerGestureTest : public LevelFixture {
+class FingerGestureTest : public StationFixture {
 protected:
     void SetUp() override {
         Input::Reset();
@@ -92,8 +93,8 @@ TEST_F(FingerGestureTest, ATouchOnAWindowReachesNoStationButTheGuideStillHearsIt
         engine::GameObject::CreateWithTransform("Window", std::make_unique<engine::RectTransform>());
     EXPECT_EQ(canvasObj->layer(), engine::LayerMask::UI) << "UI elements sit on the UI layer";
     canvasObj->AddComponent<engine::Canvas>();
-    engine::GameObject* panel =
-        engine::GameObject::CreateWithTransform("Panel", std::make_unique<engine::RectTransform>(), canvasObj->transform());
+    engine::GameObject* panel = engine::GameObject::CreateWithTransform(
+        "Panel", std::make_unique<engine::RectTransform>(), canvasObj->transform());
     auto* rect = static_cast<engine::RectTransform*>(panel->transform());
     rect->SetAnchorMin({0, 0});
     rect->SetAnchorMax({1, 1});
@@ -103,7 +104,10 @@ TEST_F(FingerGestureTest, ATouchOnAWindowReachesNoStationButTheGuideStillHearsIt
     Tick();
 
     int guideEvents = 0;
-    LevelManager::IsInGuideHook = [] { return true; };
+    struct RunningGuide : LevelGuideEntry {
+        bool IsInGuide() const override { return true; }
+    };
+    std::unique_ptr<LevelGuideEntry> previous = LevelGuideEntry::Set(std::make_unique<RunningGuide>());
     auto* guide = EventManager::Instance()->AddListening<Kettlemoor::GuideEvent>([&](Kettlemoor::GuideEvent& ev) {
         if (ev.FinishCondition == GuideFinishConditionEnum::TouchAny) ++guideEvents;
     });
@@ -127,7 +131,8 @@ TEST_F(FingerGestureTest, ATouchOnAWindowReachesNoStationButTheGuideStillHearsIt
     EXPECT_EQ(guideEvents, 2) << "also while touches are off";
     EXPECT_EQ(lm->TaskManagement->Count(), 0u);
     EventManager::Instance()->RemoveListening<Kettlemoor::GuideEvent>(guide);
+    LevelGuideEntry::Set(std::move(previous));
 }
 
 }  // namespace
-}  // namespace leveltest
+}  // namespace stationtest

@@ -3,9 +3,9 @@
 #include "engine/Log.h"
 #include "level/stage/StageInfoData.h"
 #include "level/stage/StageUtils.h"
-#include "tests/level/LevelFixture.h"
+#include "tests/level/StationFixture.h"
 
-namespace leveltest {
+namespace stationtest {
 namespace {
 
 using engine::LogLevel;
@@ -48,7 +48,7 @@ TEST(StageInfoDataTest, TileTextAndEditorTints) {
     EXPECT_TRUE(StageInfoData(100, 100, 0, 5).mTileInfos.empty()) << "no grid for a width of 0";
 }
 
-class StageManagerTest : public LevelFixture {};
+class StageManagerTest : public StationFixture {};
 
 TEST_F(StageManagerTest, TheCameraSeesTheWholeGridAt9By16AndMoreHeightOnNarrowerScreens) {
     LoadStage();
@@ -144,4 +144,4 @@ TEST_F(StageManagerTest, NoStageRootLeavesTheStageUnloaded) {
 }
 
 }  // namespace
-}  // namespace leveltest
+}  // namespace stationtest

@@ -6,15 +6,15 @@
 #include "level/station/ContentCheck.h"
 #include "level/station/ContentGroup.h"
 #include "level/station/ContentLevel.h"
-#include "tests/level/LevelFixture.h"
+#include "tests/level/StationFixture.h"
 
-namespace leveltest {
+namespace stationtest {
 namespace {
 
 using engine::LogLevel;
 using State = CookingMethodStateType;
 
-class ContentTest : public LevelFixture {
+class ContentTest : public StationFixture {
 protected:
     ContentGroup* Group(int area) const { return dynamic_cast<ContentGroup*>(Station(area)); }
 };
@@ -153,4 +153,4 @@ TEST_F(ContentTest, TheTakeAnimationRunsOnceAndReturnsToTheStateBeforeIt) {
 }
 
 }  // namespace
-}  // namespace leveltest
+}  // namespace stationtest

@@ -1,0 +1,34 @@
+#pragma once
+// What level play asks of the tutorial, which comes later in the build order: the tutorial leaves its
+// entry here from its own library. Until it does, the guide preload answers at once and no guide runs.
+
+#include <functional>
+#include <memory>
+
+#include "data/tables/ConfigEnums.h"
+
+class LevelGuideEntry {
+public:
+    using Callback = std::function<void()>;
+    virtual ~LevelGuideEntry() = default;
+
+    /// `GuideManager.PreLoadGuideHandler(GameInside, callback)`: calls back once.
+    virtual void PreLoadGuideHandler(Callback callback) {
+        if (callback) callback();
+    }
+    /// `GuideManager.CheckStartGameInsideGuide(stageId, levelId, trigger)`.
+    virtual void CheckStartGameInsideGuide(int stageId, int levelId, GuideTriggerEnum trigger) {
+        (void)stageId;
+        (void)levelId;
+        (void)trigger;
+    }
+    /// `GuideManager.GuideEnd()`.
+    virtual void GuideEnd() {}
+    /// `GuideManager.IsInGuide()`.
+    virtual bool IsInGuide() const { return false; }
+
+    /// The entry in use (the default until one is set).
+    static LevelGuideEntry& Current();
+    /// Replaces the entry (null puts the default back) and hands the previous one back.
+    static std::unique_ptr<LevelGuideEntry> Set(std::unique_ptr<LevelGuideEntry> entry);
+};
