@@ -4,8 +4,8 @@
 #include <charconv>
 #include <functional>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <regex>
 #include <set>
@@ -171,8 +171,8 @@ private:
         std::unique_ptr<FormFood> foods;
         std::unique_ptr<FormFoodIcon> icons;
         std::map<int, int> rawPrice;  // raw food -> level-1 price
-        std::string layoutPath;        // the stage row's StageInfoDataPath
-        std::string assetsPath;        // the stage row's StageAssetsPath
+        std::string layoutPath;       // the stage row's StageInfoDataPath
+        std::string assetsPath;       // the stage row's StageAssetsPath
     };
 
     void Problem(const std::string& where, const std::string& what) { report.problems.push_back(where + ": " + what); }
@@ -858,14 +858,17 @@ private:
                 if (!areaIds.insert(id).second) Problem(sn + "layout area " + std::to_string(id), "Id is used twice");
                 if (content < 0) continue;
                 if (!stage.contents->FindData(content))
-                    Problem(sn + "layout area " + std::to_string(id), "ContentId " + std::to_string(content) + " is no station row");
+                    Problem(sn + "layout area " + std::to_string(id),
+                            "ContentId " + std::to_string(content) + " is no station row");
                 ++named[content];
             }
             for (const CookingContentData& row : stage.contents->DataList)
                 if (named[row.Id] != 1)
-                    Problem(Row(sn + "FormCookingContent", row.Id), "the layout names it " + std::to_string(named[row.Id]) + " times");
+                    Problem(Row(sn + "FormCookingContent", row.Id),
+                            "the layout names it " + std::to_string(named[row.Id]) + " times");
             for (const char* list : {"InOutDataList", "DineAreaDataList"})
-                if (!(*layout)[list].is_array() || (*layout)[list].empty()) Problem(sn + "layout", std::string(list) + " is empty");
+                if (!(*layout)[list].is_array() || (*layout)[list].empty())
+                    Problem(sn + "layout", std::string(list) + " is empty");
         }
         // Each station template carries the row's Id and a visual for every level its upgrades reach.
         std::map<int, int> topLevel;
@@ -925,7 +928,8 @@ private:
                 const CookingMethodData* method = stage.tables->GetMethodDataByFoodId(food, index);
                 if (!method || !method->InputFoodIdList || method->InputFoodIdList->empty()) break;
                 const auto& inputs = *method->InputFoodIdList;
-                const bool positional = method->MethodType == CookingMethodType::Dish || method->MethodType == CookingMethodType::Extra;
+                const bool positional =
+                    method->MethodType == CookingMethodType::Dish || method->MethodType == CookingMethodType::Extra;
                 if (positional && (index < 0 || index >= static_cast<int>(inputs.size()))) break;
                 food = inputs[positional ? static_cast<size_t>(index) : 0];
             }
