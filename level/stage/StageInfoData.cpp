@@ -4,11 +4,6 @@
 
 #include "engine/Log.h"
 
-engine::Color TileColor::GetColor(TileState state) {
-    const float g = state == TileState::Blocked ? 0.0f : 1.0f - static_cast<float>(state) * 30.0f / 255.0f;
-    return {1.0f, g, g, static_cast<float>(ALPHA) / 255.0f};
-}
-
 StageInfoData::StageInfoData(int tileWidth, int tileHeight, int stageWidth, int stageHeight)
     : TileWidth(tileWidth), TileHeight(tileHeight), StageWidth(stageWidth), StageHeight(stageHeight) {
     BuildTiles();

@@ -8,56 +8,12 @@
 
 #include "engine/Json.h"
 #include "engine/Math.h"
+#include "level/stage/AreaData.h"
+#include "level/stage/DineAreaData.h"
+#include "level/stage/InOutData.h"
 #include "level/stage/Tile2.h"
-
-/// One station placement of the layout.
-class AreaData {
-public:
-    int Id = 0;
-    Tile2 TilePos;
-    float OffsetX = 0;
-    float OffsetY = 0;
-    /// Station row id; negative: an area without a station.
-    int ContentId = -1;
-};
-KM_JSON(AreaData, Id, TilePos, OffsetX, OffsetY, ContentId)
-
-/// Where a customer comes in and where it leaves.
-class InOutData {
-public:
-    Tile2 InPos;
-    Tile2 OutPos;
-};
-KM_JSON(InOutData, InPos, OutPos)
-
-/// One seat at the bar.
-class DineAreaData {
-public:
-    Tile2 TilePos;
-    float OffsetX = 0;
-};
-KM_JSON(DineAreaData, TilePos, OffsetX)
-
-enum class TileState : int { Blocked = -1, Normal = 0 };
-
-/// One cell of the tile grid.
-class TileInfo {
-public:
-    TileInfo() = default;
-    TileInfo(Tile2 tile, int width, int height, TileState state)
-        : Tile(tile), Width(width), Height(height), State(state) {}
-    Tile2 Tile;
-    int Width = 0;
-    int Height = 0;
-    TileState State = TileState::Blocked;
-};
-
-/// Editor tint of a tile by its state.
-class TileColor {
-public:
-    static constexpr int ALPHA = 77;
-    static engine::Color GetColor(TileState state);
-};
+#include "level/stage/TileColor.h"
+#include "level/stage/TileInfo.h"
 
 class StageInfoData {
 public:

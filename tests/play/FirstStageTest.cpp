@@ -39,9 +39,9 @@ using engine::TouchPhase;
 class FirstStageTest : public gameshell::GameShellFixture {
 protected:
     void SetUp() override {
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("km-firststage-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dataDir =
+            std::filesystem::temp_directory_path() / ("km-firststage-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
         Input::Reset();
@@ -63,10 +63,12 @@ protected:
     void PlayFirstLevel() {
         StartGame();
         CloseAppOpenAd();
-        ASSERT_TRUE(TickUntil([] {
-            LevelManager* level = LevelManager::Instance();
-            return level && level->CurLevelState() == static_cast<int>(LevelFsmState::Init);
-        }, 900));
+        ASSERT_TRUE(TickUntil(
+            [] {
+                LevelManager* level = LevelManager::Instance();
+                return level && level->CurLevelState() == static_cast<int>(LevelFsmState::Init);
+            },
+            900));
         auto* gaming = Fsm().GetFsm<GameFsmGaming>(GameFsmState::Gameing);
         EXPECT_GE(gaming->PreLoadProgress(), 100);
         EXPECT_EQ(LevelManager::LevelId, 100101);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "level/cooking/CookingMethod.h"
-#include "level/cooking/CookingMethodStateBase.h"
+#include "level/cooking/CookingMethodStateCooking.h"
 #include "level/food/FoodMount.h"
 #include "level/station/ContentGroup.h"
 #include "tests/level/StationFixture.h"

@@ -3,7 +3,7 @@
 #include "data/save/StageLocalData.h"
 #include "level/cooking/CookingMethod.h"
 #include "level/cooking/CookingMethodDish.h"
-#include "level/cooking/CookingMethodStateBase.h"
+#include "level/cooking/CookingMethodStateCooking.h"
 #include "level/food/Food.h"
 #include "level/food/FoodMount.h"
 #include "level/stage/StageContext.h"
