@@ -1,11 +1,11 @@
 #include "level/cooking/CookingMethodStateBurn.h"
 
-#include "level/cooking/CookingMethod.h"
-#include "level/station/Content.h"
 #include "app/event/FoodBurnEvent.h"
 #include "framework/event/EventManager.h"
 #include "level/LevelManager.h"
+#include "level/cooking/CookingMethod.h"
 #include "level/rules/LevelResult.h"
+#include "level/station/Content.h"
 
 void CookingMethodStateBurn::OnEnter() {
     Content* station = mMethod->ContentAgent;
