@@ -129,20 +129,22 @@ void LevelManager::StopTouchListening() {
 
 void LevelManager::OnDestroy() {
     StopTouchListening();
-    // Flying effects live on the persistent effect root: none may land on a level that is gone.
-    if (MonoSingleton::Instance() == this) {
-        ClearAllBillEffect();
-        ClearAllComboEffect();
-    }
+    // Flying effects live on the persistent effect root: none may land on a level that is gone. Their
+    // pool is emptied when the game state is left, so they are only stopped here.
+    for (const auto& ref : mUnRecycleBillEffectList)
+        if (BillEffectItem* effect = ref.Get()) effect->Clear();
+    mUnRecycleBillEffectList.clear();
+    mUnRecycleComboEffectList.clear();
     if (FoodPoolAgent) FoodPoolAgent->Clear();
     DineAreaManager::Instance()->Reset();
     StageManagerAgent.Reset();
     MonoSingleton::OnDestroy();
 }
 
-void LevelManager::Update() {
+void LevelManager::Update() { FrameLoop(engine::Time::deltaTime()); }
+
+void LevelManager::FrameLoop(float dt) {
     if (mIsGamePause || mIsGameExit) return;
-    const float dt = engine::Time::deltaTime();
     if (TaskManagement) TaskManagement->Update();
     if (mGameController) mGameController->OnGameRunning(dt);
     if (LevelStateManager) LevelStateManager->OnUpdate(dt);
@@ -421,6 +423,7 @@ void LevelManager::RecycleComboEffect(UIComboEffect* effect) {
 }
 
 void LevelManager::ClearAllComboEffect() {
+    if (mUnRecycleComboEffectList.empty()) return;
     ResourcesManager* resources = ResourcesManager::Instance();
     for (const auto& ref : mUnRecycleComboEffectList)
         if (UIComboEffect* effect = ref.Get(); effect && resources)
@@ -507,6 +510,7 @@ void LevelManager::RecycleBillEffect(BillEffectItem* effect) {
 }
 
 void LevelManager::ClearAllBillEffect() {
+    if (mUnRecycleBillEffectList.empty()) return;
     std::vector<engine::Ref<BillEffectItem>> effects = std::move(mUnRecycleBillEffectList);
     mUnRecycleBillEffectList.clear();
     ResourcesManager* resources = ResourcesManager::Instance();

@@ -137,6 +137,8 @@ class LevelManager : public MonoSingleton<LevelManager>,
     /// Leaves the level for the main scene at the stage's world (the world on the map, else the first,
     /// when the stage has none).
     void ReturnToMainScene();
+    /// One level frame of dt seconds (the engine's per-frame step calls it with its frame time).
+    void FrameLoop(float dt);
     /// Every station cooks for dt.
     void ContentsUpdate(float dt);
 

@@ -22,7 +22,7 @@ void LevelFsmBase::DeclineExtraChance() {
 
 Window* LevelFsmBase::OpenWaitedWindow(const char* uiName) {
     UIManager* ui = UIManager::Current();
-    Window* window = ui ? ui->OpenWindow(UIRootType::Window, uiName, false, {}) : nullptr;
+    Window* window = ui ? ui->OpenWindow(UIRootType::Window, uiName, true, {}) : nullptr;
     if (!window)
         engine::Log::Error(std::string("The level window ") + uiName +
                            " could not be opened; the level goes on as its close would");

@@ -53,7 +53,8 @@ void LevelFsmInit::OnEnter() {
     // Without a goal window nothing would close it: go on as its close would.
     UIManager* ui = UIManager::Current();
     if (!ui || !ui->FindWindow(UIRootType::Window, ConStrUI::GoalPanel)) {
-        engine::Log::Error("The goal window could not be opened; the level goes on without it");
+        engine::Log::Error(std::string("The level window ") + ConStrUI::GoalPanel +
+                           " could not be opened; the level goes on as its close would");
         mFsmManager->ChangeState(LevelFsmState::ContentUpgrade);
     }
 }

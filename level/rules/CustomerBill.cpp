@@ -39,6 +39,16 @@ UIGame* OpenGameWindow() {
     return game && game->IsActive ? game : nullptr;
 }
 
+/// Back to its pool, and off the level's list of live effects when it is on it.
+void ReturnEffect(engine::GameObject* obj, const char* effectName) {
+    LevelManager* level = LevelManager::Instance();
+    if (auto* effect = obj->GetComponent<BillEffectItem>(); effect && level) {
+        level->RecycleBillEffect(effect);
+        return;
+    }
+    if (ResourcesManager* resources = ResourcesManager::Instance()) resources->RecycleUIItem(effectName, obj);
+}
+
 }  // namespace
 
 void CustomerBill::ShowPayItem(const Customer* customer, int score) {
@@ -88,8 +98,7 @@ void CustomerBill::CloseBill() {
 void CustomerBill::SetUpLanding(engine::GameObject* obj, const char* effectName) {
     UIGame* game = obj ? OpenGameWindow() : nullptr;
     if (!obj || !game) {
-        if (obj)
-            if (ResourcesManager* resources = ResourcesManager::Instance()) resources->RecycleUIItem(effectName, obj);
+        if (obj) ReturnEffect(obj, effectName);
         SettleAtOnce();
         return;
     }
@@ -105,7 +114,7 @@ void CustomerBill::SetUpLanding(engine::GameObject* obj, const char* effectName)
     if (!effect) {
         engine::Log::Error("没有获取到订单效果脚本 BillEffectItem");
         // Nothing would ever land it: its half is settled now rather than left in the list for good.
-        if (ResourcesManager* resources = ResourcesManager::Instance()) resources->RecycleUIItem(effectName, obj);
+        ReturnEffect(obj, effectName);
         AddScore();
         return;
     }
@@ -121,7 +130,7 @@ void CustomerBill::SetUpSecondLanding(engine::GameObject* obj, const char* effec
     if (!effect) {
         if (obj) {
             engine::Log::Error("没有获取到订单效果脚本 BillEffectItem");
-            if (ResourcesManager* resources = ResourcesManager::Instance()) resources->RecycleUIItem(effectName, obj);
+            ReturnEffect(obj, effectName);
         }
         AddScore();
         return;

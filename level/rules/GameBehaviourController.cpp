@@ -38,8 +38,8 @@ void GameBehaviourController::OnGameInit(const LevelData* levelData, int) {
 void GameBehaviourController::OnGameShowBeginUI() {
     UIManager* ui = UIManager::Current();
     if (!ui) return;
-    ui->OpenWindow(UIRootType::Window, ConStrUI::GamePanel, false, {});
-    ui->OpenWindow(UIRootType::Window, ConStrUI::GoalPanel, false, {});
+    ui->OpenWindow(UIRootType::Window, ConStrUI::GamePanel, true, {});
+    ui->OpenWindow(UIRootType::Window, ConStrUI::GoalPanel, true, {});
 }
 
 void GameBehaviourController::OnGameRunning(float dt) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "data/save/DataManager.h"
 #include "data/save/GlobalData.h"
@@ -72,7 +73,7 @@ protected:
     virtual bool WithComboTable() { return true; }
 
     /// Starts the game, enters the game state for the level and runs its preload to InitGame: the
-    /// level waits in Init for its goal window.
+    /// level waits in Init for its goal window (when it has one).
     void EnterLevel(int levelId) {
         StartGame();
         WorldDataManager::Instance()->Init();
@@ -87,7 +88,6 @@ protected:
         stage = stageRoot->AddComponent<TestStage>();
         Level()->StageManagerAgent = stage;
         ASSERT_TRUE(TickUntil([] { return LevelManager::Instance()->CurLevelState() != -1; }));
-        ASSERT_EQ(State(), LevelFsmState::Init);
     }
     /// The goal window's close.
     void CloseGoal() { Level()->ChangeLevelState(LevelFsmState::ContentUpgrade); }
@@ -99,6 +99,13 @@ protected:
     static bool IsOpen(const std::string& uiName) {
         Window* window = UIManager::Current()->FindWindow(UIRootType::Window, uiName);
         return window && window->IsActive;
+    }
+    /// Error lines holding `part`.
+    int ErrorLines(std::string_view part) const {
+        int n = 0;
+        for (const auto& line : log.Lines())
+            if (line.level == engine::LogLevel::Error && line.text.find(part) != std::string::npos) ++n;
+        return n;
     }
     /// A station on a stage object of its own.
     static Content* MakeStation(int id) {

@@ -2,12 +2,15 @@
 // makes their calls (the goal's close, the extra chance's decline, the goal summary's close).
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/event/AddDelayComboCoinEvent.h"
 #include "data/save/LocalData.h"
 #include "data/save/StageLocalDataManager.h"
+#include "engine/Engine.h"
 #include "engine/twod/Renderer.h"
 #include "level/customer/CustomerManagerBase.h"
 #include "level/food/Food.h"
@@ -148,6 +151,50 @@ TEST_F(LevelRunTest, AFiredConditionShowsItsStationThenEndsInTheFailWindow) {
     EXPECT_FALSE(Result()->IsSuccess());
     CloseGoalEndAndCelebrate();
     EXPECT_TRUE(IsOpen("UIGameFailPanel"));
+}
+
+TEST_F(LevelRunTest, WithoutItsWindowsALevelStillRunsToItsEndAndLeavesForTheMap) {
+    // None of the level's windows can be made: each wait goes on as that window's close would.
+    for (const char* panel : {"UIGoalPanel", "UIGoalEndPanel", "UIGameWinPanel"})
+        std::filesystem::remove(root / "UI/Panel" / (std::string(panel) + ".json"));
+    log.Clear();
+    EnterLevel(100101);
+    EXPECT_EQ(State(), LevelFsmState::Running) << "no goal window: on from Init at once";
+    EXPECT_TRUE(log.ContainsSubstring(engine::LogLevel::Error, "UIGoalPanel could not be opened"));
+    Result()->CoinCount = 20;
+    frames.Seconds(90.1);
+    EXPECT_EQ(State(), LevelFsmState::Celebrate) << "no goal summary: straight to the celebration";
+    frames.Seconds(1.0);
+    EXPECT_EQ(Fsm().CurState(), GameFsmState::MainScene) << "no win window: back to the map";
+    EXPECT_EQ(DataManager::Current()->GlobalDataAgent()->WorldId, 1);
+}
+
+TEST_F(LevelRunTest, ARevivedConditionCanFireAgain) {
+    EnterLevel(100301);
+    CloseGoal();
+    Food food(1101);
+    Content* station = MakeStation(101);
+    Level()->SendGarbage(&food, station);
+    frames.Frames(1);
+    ASSERT_EQ(State(), LevelFsmState::TargetFail);
+    // The station goes while the condition is on show (the scene is being left): nothing touches it.
+    engine::DestroyImmediate(station->gameObject());
+    dynamic_cast<UIFailureCondition*>(UIManager::Current()->FindWindow(UIRootType::Window, "UIFailureConditionPanel"))
+        ->ShowOver();
+    ASSERT_TRUE(IsOpen("UIExtraChancePanel"));
+    testkit::EventCounter<Kettlemoor::AddDelayComboCoinEvent> delayed;
+    Result()->ReviveCount += 1;  // the window's try-again
+    Level()->ChangeLevelState(LevelFsmState::Revive);
+    EXPECT_FALSE(Level()->IsPauseGame());
+    EXPECT_TRUE(Level()->IsFingerGestureEnable);
+    EXPECT_EQ(Result()->GabageFoodCount, 0);
+    EXPECT_FALSE(Result()->GabageFoodContent);
+    frames.Seconds(1);
+    EXPECT_EQ(State(), LevelFsmState::Revive);
+    Level()->SendGarbage(&food, MakeStation(102));
+    frames.Frames(1);
+    EXPECT_EQ(State(), LevelFsmState::TargetFail) << "the same condition fires again";
+    EXPECT_EQ(delayed.count, 1) << "leaving Revive credits the pending combo coins";
 }
 
 }  // namespace
