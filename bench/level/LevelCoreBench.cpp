@@ -48,10 +48,9 @@ void* operator new(std::size_t size) {
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
-/// A stage whose stations have all arrived (the stage itself comes later in the game's build).
+/// A stage without a layout: nothing requested, so every station has arrived.
 class BenchStage : public StageManager {
     KM_COMPONENT(BenchStage)
-    BenchStage() { mIsStageLoaded = true; }
 };
 KM_REGISTER_COMPONENT(BenchStage, StageManager)
 

@@ -21,7 +21,7 @@ public:
     enum class FoodState : int { Default = -1, Cooking = 0, Done = 1, Burn = 2 };
 
     explicit Food(int foodId);
-    ~Food();
+    virtual ~Food();
     Food(const Food&) = delete;
     Food& operator=(const Food&) = delete;
 
@@ -40,7 +40,8 @@ public:
     void StartFoodCooking();
     void StartFoodDone();
     void StartFoodBurn();
-    int GetPrice() const;
+    /// The sum of its raw ingredients' prices at their saved food levels.
+    virtual int GetPrice() const;
     /// Appends the raw ingredients of the food (stops, with an error line, 16 recipes deep).
     static void GetFoodRaws(const Kettlemoor::StageFormManager* tables, std::vector<int>& list, int foodId,
                             int depth = 0);
