@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/LayerMask.h"
 #include "engine/Log.h"
 #include "engine/TypeRegistry.h"
 
@@ -28,6 +29,8 @@ GameObject* GameObject::CreateWithTransform(std::string name, std::unique_ptr<Tr
         return nullptr;
     }
     if (!transform) transform = std::make_unique<Transform>();
+    // UI elements sit on the UI layer.
+    const bool isUi = transform->GetTypeInfo() && transform->GetTypeInfo()->name == "RectTransform";
     GameObject* go = engine->Adopt(std::unique_ptr<GameObject>(new GameObject(std::move(name), std::move(transform))));
     if (parent) {
         go->building_ = parent->gameObject()->building_;
@@ -40,6 +43,7 @@ GameObject* GameObject::CreateWithTransform(std::string name, std::unique_ptr<Tr
         go->scene_ = scene;
         if (scene) scene->roots_.push_back(go);
     }
+    if (isUi) go->layer_ = LayerMask::UI;
     return go;
 }
 

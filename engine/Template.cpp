@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Json.h"
+#include "engine/LayerMask.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -50,7 +51,7 @@ public:
         const std::string label = parent < 0 ? "the root" : "object " + Quoted(path);
         node.active = ReadBool(j, "active", true, label);
         node.tag = ReadString(j, "tag", "Untagged", label);
-        node.layer = ReadInt(j, "layer", 0, label);
+        ReadLayer(j, node, label);
         for (const auto& [key, value] : j.items())
             if (key != "name" && key != "active" && key != "tag" && key != "layer" && key != "components" &&
                 key != "children")
@@ -174,6 +175,24 @@ private:
         return fallback;
     }
 
+    // A layer is a number or a layer name.
+    void ReadLayer(const nlohmann::json& j, Template::Node& node, const std::string& label) {
+        auto it = j.find("layer");
+        if (it == j.end() || it->is_null()) return;
+        if (it->is_string()) {
+            const int layer = LayerMask::NameToLayer(it->get<std::string>());
+            if (layer < 0) {
+                Warning("unknown layer " + Quoted(it->get<std::string>()) + " of " + label + "; Default is used");
+                return;
+            }
+            node.layer = layer;
+            node.layerSet = true;
+            return;
+        }
+        node.layer = ReadInt(j, "layer", 0, label);
+        node.layerSet = true;
+    }
+
     void Error(const std::string& text) { Log::Error("Template " + Quoted(out_.source_) + ": " + text); }
     void Warning(const std::string& text) { Log::Warning("Template " + Quoted(out_.source_) + ": " + text); }
 
@@ -271,6 +290,8 @@ GameObject* Template::BuildTree(Transform* parent, std::string_view rootSuffix) 
         if (node.tag != "Untagged") go->SetTag(node.tag);
         if (node.layer != 0) go->SetLayer(node.layer);
         if (node.transformType) node.transformType->add(*go);
+        // A rectangle transform put the object on the UI layer; a layer the template names wins.
+        if (node.layerSet) go->SetLayer(node.layer);
         for (const ComponentSpec& entry : node.components) {
             Component* c = entry.isTransform ? go->transform() : entry.type->add(*go);
             if (!c) continue;

@@ -76,6 +76,7 @@ public:
         std::string name;
         std::string tag = "Untagged";
         int layer = 0;
+        bool layerSet = false;  // the template names a layer
         bool active = true;
         int parent = -1;                          // index into nodes, -1 for the root
         const TypeInfo* transformType = nullptr;  // a Transform subclass replacing the plain one

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/LayerMask.h"
 #include "engine/Log.h"
 #include "engine/TypeRegistry.h"
 
@@ -222,6 +223,9 @@ void Transform::ReplaceWith(std::unique_ptr<Transform> replacement) {
     for (Transform* child : r->children_) child->parent_ = r;
     if (parent_) std::replace(parent_->children_.begin(), parent_->children_.end(), static_cast<Transform*>(this), r);
     go->transform_ = r;
+    // UI elements sit on the UI layer.
+    if (go->layer_ == LayerMask::Default && r->GetTypeInfo() && r->GetTypeInfo()->name == "RectTransform")
+        go->layer_ = LayerMask::UI;
     auto& slot = go->components_.front();
     std::unique_ptr<Transform> old(static_cast<Transform*>(slot.release()));
     slot = std::move(replacement);

@@ -6,6 +6,7 @@
 #include "app/fsm/GameWindowClasses.h"
 #include "app/fsm/SceneEntries.h"
 #include "level/LevelManager.h"
+#include "level/food/FoodPool.h"
 #include "level/fsm/LevelFsmManager.h"
 #include "level/stage/StageManager.h"
 #include "level/window/UIConfig.h"
@@ -21,6 +22,11 @@
 namespace {
 
 class LevelPlayEntry : public LevelEntry {
+    static FoodPool* Pool() {
+        LevelManager* level = LevelManager::Instance();
+        return level ? level->FoodPoolAgent.get() : nullptr;
+    }
+
 public:
     bool HasLevelManager() const override { return LevelManager::Instance() != nullptr; }
     bool HasStageManager() const override {
@@ -42,6 +48,22 @@ public:
         LevelManager* level = LevelManager::Instance();
         return level ? level->CurrentWoldStageData : nullptr;
     }
+    void PreLoadFoodIcon(const std::vector<FoodData>* foodDataList, int loadCount, Callback callback) override {
+        if (FoodPool* pool = Pool())
+            pool->PreLoadFoodIcon(foodDataList, loadCount, std::move(callback));
+        else if (callback)
+            callback();
+    }
+    void PreloadFoodGroup(int count, Callback callback) override {
+        if (FoodPool* pool = Pool())
+            pool->PreloadFoodGroup(count, std::move(callback));
+        else if (callback)
+            callback();
+    }
+    bool StartPreLoadFoodIcon() const override { return Pool() && Pool()->StartPreLoadFoodIcon; }
+    bool PreLoadFoodIconOver() const override { return Pool() && Pool()->PreLoadFoodIconOver; }
+    bool StartPreLoadFoodGroup() const override { return Pool() && Pool()->StartPreLoadFoodGroup; }
+    bool PreLoadFoodGroupOver() const override { return Pool() && Pool()->PreLoadFoodGroupOver; }
     bool StopLevelStateMachine() override {
         LevelManager* level = LevelManager::Instance();
         if (!level || !level->LevelStateManager) return false;

@@ -7,6 +7,7 @@
 #include "app/ads/AdManager.h"
 #include "app/analytics/ChannelEventData_LevelEnd.h"
 #include "app/audio/AudioManager.h"
+#include "app/event/GuideEvent.h"
 #include "app/event/GuideThrowRubbishEvent.h"
 #include "app/event/RefreshComboEvent.h"
 #include "app/event/RefreshReslutValueEvent.h"
@@ -25,13 +26,17 @@
 #include "data/world/WorldDataManager.h"
 #include "data/world/WorldStageDataInfo.h"
 #include "engine/GameObject.h"
+#include "engine/LayerMask.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/TypeRegistry.h"
+#include "engine/input/Input.h"
 #include "engine/twod/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerEventData.h"
 #include "framework/event/EventManager.h"
 #include "framework/timer/TimerSys.h"
 #include "level/LevelBuffManager.h"
@@ -53,6 +58,7 @@
 #include "level/rules/LevelEndInfo.h"
 #include "level/rules/LevelResult.h"
 #include "level/stage/StageManager.h"
+#include "level/station/AreaBase.h"
 #include "level/station/Content.h"
 #include "level/station/DishManager.h"
 
@@ -77,7 +83,7 @@ LevelResult* RunningResult() {
 LevelManager::LevelManager()
     : TaskManagement(std::make_unique<LevelTaskManagement>()),
       CustomerPoolAgent(std::make_unique<CustomerPool>()),
-      FoodPoolAgent(std::make_unique<FoodPool>()),
+      FoodPoolAgent(std::make_unique<FoodPool>(this)),
       mDishManager(std::make_unique<DishManager>()) {}
 
 LevelManager::~LevelManager() = default;
@@ -195,6 +201,8 @@ void LevelManager::RestartGame() {
     AbortAllCustomerBill();
     if (mGameController) mGameController->OnGameFinish();
     mGameController.reset();
+    // Taps of the old run must not reach the fresh stations.
+    if (TaskManagement) TaskManagement->DropAllTasks();
     if (StageManager* stage = StageManagerAgent.Get()) stage->ResetAllContent();
     InitGame();
     ResumeGame();
@@ -281,6 +289,20 @@ void LevelManager::Load(const std::string& json) {
     stage->LoadStageInfo(json);
     stage->Init();
     Reload();
+}
+
+Tile2 LevelManager::GetTilePos(const engine::Vector3& worldPos) const {
+    return StageManagerAgent ? StageManagerAgent->GetTilePos(worldPos) : Tile2();
+}
+
+engine::Vector3 LevelManager::GetPosByTile(const Tile2& tile) const {
+    return StageManagerAgent ? StageManagerAgent->GetPosByTile(tile) : engine::Vector3();
+}
+
+engine::Vector2 LevelManager::GetTileSize() const {
+    const StageManager* stage = StageManagerAgent.Get();
+    if (!stage || !stage->StageInfo) return {};
+    return {static_cast<float>(stage->StageInfo->TileWidth), static_cast<float>(stage->StageInfo->TileHeight)};
 }
 
 void LevelManager::Reload() {
@@ -424,8 +446,8 @@ void LevelManager::SendGarbage(const Food* food, Content* station) {
     }
     EventManager* events = EventManager::Instance();
     events->TriggerEvent<Kettlemoor::RefreshReslutValueEvent>()->Data().Trigger();
-    events->TriggerEvent<Kettlemoor::GuideThrowRubbishEvent>()->Data(station->Id, food->FoodId).Trigger();
-    if (CookingMethodBase* method = station->CurrentMethod()) method->ResetState(true);
+    events->TriggerEvent<Kettlemoor::GuideThrowRubbishEvent>()->Data(station->Id, food->Id()).Trigger();
+    if (CookingMethodBase* method = station->CurrentMethod) method->ResetState(true);
 }
 
 // ---------------------------------------------------------------- bills
@@ -502,8 +524,95 @@ void LevelManager::ClearAllBillEffect() {
 
 // ---------------------------------------------------------------- plates, canvases
 
+void LevelManager::RegisterDishContent(Content* content) {
+    if (mDishManager) mDishManager->RegisterDishContent(content);
+}
+
 void LevelManager::ResetDishManager() {
     if (mDishManager) mDishManager->Reset();
+}
+
+bool LevelManager::CanDishFood(const Food* food) const { return mDishManager && mDishManager->CanDishFood(food); }
+
+bool LevelManager::HasFoodDished(int foodId) const { return mDishManager && mDishManager->HasFoodDished(foodId); }
+
+void LevelManager::DishFood(const Food* food) {
+    if (mDishManager) mDishManager->DishFood(food);
+}
+
+bool LevelManager::SetIngredientFood(const std::vector<int>& inputFoodIdList,
+                                     const std::function<const FoodData*(int)>& takeOutput) {
+    return mDishManager && mDishManager->SetIngredientFood(inputFoodIdList, takeOutput);
+}
+
+void LevelManager::RemoveDishMethod(CookingMethodDish* dish) {
+    if (mDishManager) mDishManager->RemoveDishMethod(dish);
+}
+
+// ---------------------------------------------------------------- touch
+
+namespace {
+
+engine::Vector3 ScreenToStage(const StageManager* stage, const engine::Gesture& gesture) {
+    const engine::Camera* camera = stage ? stage->GameCamera.Get() : nullptr;
+    if (!camera) return {gesture.position.x, gesture.position.y, 0};
+    return camera->ScreenToWorldPoint({gesture.position.x, gesture.position.y, 0});
+}
+
+}  // namespace
+
+void LevelManager::OnFingerDown(const engine::Gesture& gesture) {
+    mIsTouchOverUI = IsPointerOverUIObject(gesture.position);
+    if (IsInGuide())
+        EventManager::Instance()
+            ->TriggerEvent<Kettlemoor::GuideEvent>()
+            ->Data(GuideFinishConditionEnum::TouchAny)
+            .Trigger();
+    StageManager* stage = StageManagerAgent.Get();
+    if (!IsFingerGestureEnable || mIsTouchOverUI || !stage) return;
+    const engine::Vector3 world = ScreenToStage(stage, gesture);
+    // A copy: a touch may not change the areas, but the list is the stage's.
+    const auto areas = stage->GetAreas();
+    for (const auto& area : areas)
+        if (area->OnTouchBegan(world)) return;
+    if (mGameController) mGameController->OnTouchBegan(world);
+}
+
+void LevelManager::OnFingerUp(const engine::Gesture& gesture) {
+    mIsTouchOverUI = IsPointerOverUIObject(gesture.position);
+    StageManager* stage = StageManagerAgent.Get();
+    if (!IsFingerGestureEnable || mIsTouchOverUI || !stage) return;
+    const engine::Vector3 world = ScreenToStage(stage, gesture);
+    const auto areas = stage->GetAreas();
+    for (const auto& area : areas)
+        if (area->OnTouchEnded(world)) break;
+    if (mGameController) mGameController->OnTouchEnded(world);
+}
+
+bool LevelManager::IsPointerOverUIObject() const {
+    if (engine::Input::touchCount() > 0) return IsPointerOverUIObject(engine::Input::GetTouch(0).position);
+    const engine::Vector3 mouse = engine::Input::mousePosition();
+    return IsPointerOverUIObject({mouse.x, mouse.y});
+}
+
+bool LevelManager::IsPointerOverUIObject(engine::Vector2 screenPos) {
+    engine::EventSystem* system = engine::EventSystem::current();
+    if (!system) return false;
+    engine::PointerEventData data;
+    data.position = screenPos;
+    std::vector<engine::RaycastResult> results;
+    system->RaycastAll(data, results);
+    for (const auto& hit : results)
+        if (hit.gameObject && hit.gameObject->layer() == engine::LayerMask::UI) return true;
+    return false;
+}
+
+bool LevelManager::IsTouchedOnGUI() {
+    if (engine::Input::touchCount() == 0) return false;
+    const engine::Touch touch = engine::Input::GetTouch(0);
+    if (touch.phase != engine::TouchPhase::Began && touch.phase != engine::TouchPhase::Ended) return false;
+    engine::EventSystem* system = engine::EventSystem::current();
+    return system && system->IsPointerOverGameObject(touch.fingerId);
 }
 
 engine::GameObject* LevelManager::GetGameCanvas(int order) {

@@ -14,13 +14,16 @@
 #include "app/event/OnFingerMoveEvent.h"
 #include "app/event/OnFingerUpEvent.h"
 #include "app/event/OnTapEvent.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/Template.h"
+#include "engine/input/GestureRecognizer.h"
 #include "framework/event/IEventHandler.h"
 #include "framework/singleton/MonoSingleton.h"
 #include "level/fsm/LevelFsmState.h"
 #include "level/rules/GameBehaviourController.h"
+#include "level/stage/Tile2.h"
 
 namespace engine {
 class Canvas;
@@ -29,12 +32,14 @@ class Transform;
 }  // namespace engine
 class BillEffectItem;
 class ComboData;
+class CookingMethodDish;
 class Content;
 class Customer;
 class CustomerBill;
 class CustomerPool;
 class DishManager;
 class Food;
+class FoodData;
 class FoodPool;
 class LevelEndInfo;
 class LevelFsmManager;
@@ -104,10 +109,16 @@ class LevelManager : public MonoSingleton<LevelManager>,
     void OnNotify(Kettlemoor::OnFingerMoveEvent& e) override { OnFingerMove(e.Gesture); }
     virtual void OnTap(const engine::Gesture&) {}
     virtual void OnDrag(const engine::Gesture&) {}
-    virtual void OnFingerDown(const engine::Gesture&) {}
-    virtual void OnFingerUp(const engine::Gesture&) {}
+    /// A finger-down on the stage goes to the areas in area order until one takes it.
+    virtual void OnFingerDown(const engine::Gesture& gesture);
+    /// A finger-up is offered to every area (the touched station's release is handled once).
+    virtual void OnFingerUp(const engine::Gesture& gesture);
     virtual void OnFingerMove(const engine::Gesture&) {}
-    virtual bool IsTouchedOnGUI() { return false; }
+    virtual bool IsTouchedOnGUI();
+    /// A pointer at the current pointer position hits an object on the "UI" layer.
+    bool IsPointerOverUIObject() const;
+    /// The same at a screen point.
+    static bool IsPointerOverUIObject(engine::Vector2 screenPos);
 
     // ------------------------------------------------------------ run
     /// (Re)starts a level run: combo and bills afresh, then Story and Init.
@@ -137,6 +148,9 @@ class LevelManager : public MonoSingleton<LevelManager>,
     virtual void Reload();
     /// Parents a customer's avatar under the stage's "CookRoot", keeping its local placement.
     void AddCharacter(engine::Transform* role);
+    Tile2 GetTilePos(const engine::Vector3& worldPos) const;
+    engine::Vector3 GetPosByTile(const Tile2& tile) const;
+    engine::Vector2 GetTileSize() const;
 
     // ------------------------------------------------------------ rules
     GameBehaviourController* GetGameBehaviourController() const { return mGameController.get(); }
@@ -164,7 +178,15 @@ class LevelManager : public MonoSingleton<LevelManager>,
     void ClearAllBillEffect();
 
     // ------------------------------------------------------------ plates
+    void RegisterDishContent(Content* content);
     void ResetDishManager();
+    bool CanDishFood(const Food* food) const;
+    bool HasFoodDished(int foodId) const;
+    void DishFood(const Food* food);
+    bool SetIngredientFood(const std::vector<int>& inputFoodIdList,
+                           const std::function<const FoodData*(int)>& takeOutput);
+    void RemoveDishMethod(CookingMethodDish* dish);
+    void AddIngredient(const Food*) {}
 
     // ------------------------------------------------------------ canvases
     /// The canvas clone kept for a sorting order, made on first request.

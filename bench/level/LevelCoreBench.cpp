@@ -37,10 +37,9 @@
 #include "level/rules/LevelResult.h"
 #include "level/stage/StageManager.h"
 
-/// A stage whose stations have all arrived (the stage itself comes later in the game's build).
+/// A stage without a layout: nothing requested, so every station has arrived.
 class BenchStage : public StageManager {
     KM_COMPONENT(BenchStage)
-    BenchStage() { mIsStageLoaded = true; }
 };
 KM_REGISTER_COMPONENT(BenchStage, StageManager)
 

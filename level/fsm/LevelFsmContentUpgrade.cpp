@@ -63,7 +63,7 @@ void LevelFsmContentUpgrade::CollectUnlocked(const std::vector<Content*>& conten
     if (!mLocalData) return;
     std::vector<int> unlocked = mLocalData->GetUnlockedCookerContent();
     for (Content* content : contents) {
-        if (!content || content->IsLocked() || !content->HaveMethods()) continue;
+        if (!content || content->IsLocked || !content->HaveMethods()) continue;
         if (std::find(unlocked.begin(), unlocked.end(), content->Id) != unlocked.end()) continue;
         mNewUnlockedContentList.emplace_back(content);
         unlocked.push_back(content->Id);
@@ -78,7 +78,7 @@ void LevelFsmContentUpgrade::CollectUpgraded(const std::vector<Content*>& conten
         if (it->ItemType != UpgradeEnum::Content) continue;
         bool matched = false;
         for (Content* content : contents) {
-            if (!content || content->Id != it->TargetId || content->IsLocked()) continue;
+            if (!content || content->Id != it->TargetId || content->IsLocked) continue;
             mNewUpgradedContentList.emplace_back(content);
             matched = true;
         }

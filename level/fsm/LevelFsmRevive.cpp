@@ -21,7 +21,7 @@ void LevelFsmRevive::OnEnter() {
             break;
         case LevelTargetType::NoBurn:
             if (Content* burnt = result->BurnContent.Get())
-                if (CookingMethodBase* method = burnt->CurrentMethod()) method->ResetState(false);
+                if (CookingMethodBase* method = burnt->CurrentMethod) method->ResetState(false);
             break;
         default:
             break;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <regex>
 #include <set>
@@ -144,7 +145,11 @@ public:
         CheckPropsRewardsShop();
         CheckRewardFeatures();
         CheckAudioAndLanguage();
-        for (Stage& stage : stages) CheckStage(stage);
+        for (Stage& stage : stages) {
+            CheckStage(stage);
+            CheckStageAssets(stage);
+        }
+        CheckIdsAcrossStages();
         CheckGuides();
         std::sort(report.customerKinds.begin(), report.customerKinds.end());
         std::sort(report.propKinds.begin(), report.propKinds.end());
@@ -166,6 +171,8 @@ private:
         std::unique_ptr<FormFood> foods;
         std::unique_ptr<FormFoodIcon> icons;
         std::map<int, int> rawPrice;  // raw food -> level-1 price
+        std::string layoutPath;       // the stage row's StageInfoDataPath
+        std::string assetsPath;       // the stage row's StageAssetsPath
     };
 
     void Problem(const std::string& where, const std::string& what) { report.problems.push_back(where + ": " + what); }
@@ -223,6 +230,8 @@ private:
                 stage.upgrades = Load<FormUpgrade>(folder + "FormUpgrade");
                 stage.foods = Load<FormFood>(folder + "FormFood");
                 stage.icons = Load<FormFoodIcon>(folder + "FormFoodIcon");
+                stage.layoutPath = row.StageInfoDataPath;
+                stage.assetsPath = row.StageAssetsPath;
                 stages.push_back(std::move(stage));
             }
         }
@@ -831,6 +840,139 @@ private:
     int RawPrice(Stage& stage, int foodId) {
         const auto found = stage.rawPrice.find(foodId);
         return found == stage.rawPrice.end() ? 0 : found->second;
+    }
+
+    /// A template of the game's resources as JSON; nothing (and a problem) when missing or malformed.
+    std::optional<nlohmann::json> Document(const std::string& where, const std::string& path) {
+        const std::optional<std::string> text = engine::Resources::LoadText(path);
+        if (!text) {
+            Problem(where, path + " does not exist");
+            return std::nullopt;
+        }
+        nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
+        if (j.is_discarded() || !j.is_object()) {
+            Problem(where, path + " is not a JSON object");
+            return std::nullopt;
+        }
+        return j;
+    }
+
+    static const nlohmann::json* ComponentOf(const nlohmann::json& node, std::string_view type) {
+        if (auto it = node.find("components"); it != node.end() && it->is_array())
+            for (const auto& c : *it)
+                if (c.is_object() && c.value("type", "") == type) return &c;
+        return nullptr;
+    }
+
+    /// The stage's layout, station templates and food parts against its tables.
+    void CheckStageAssets(Stage& stage) {
+        if (!stage.contents || !stage.methods || !stage.upgrades || !stage.foods || !stage.icons) return;
+        const std::string sn = stage.name + "/";
+        // The layout names every station row of the stage once, and nothing else.
+        if (auto layout = Document(sn + "layout", stage.layoutPath)) {
+            std::map<int, int> named;
+            std::set<int> areaIds;
+            const auto& areas = (*layout)["AreaDataList"];
+            if (!areas.is_array() || areas.empty()) Problem(sn + "layout", "AreaDataList is empty");
+            for (const auto& area : areas.is_array() ? areas : nlohmann::json::array()) {
+                const int id = area.value("Id", 0), content = area.value("ContentId", -1);
+                if (!areaIds.insert(id).second) Problem(sn + "layout area " + std::to_string(id), "Id is used twice");
+                if (content < 0) continue;
+                if (!stage.contents->FindData(content))
+                    Problem(sn + "layout area " + std::to_string(id),
+                            "ContentId " + std::to_string(content) + " is no station row");
+                ++named[content];
+            }
+            for (const CookingContentData& row : stage.contents->DataList)
+                if (named[row.Id] != 1)
+                    Problem(Row(sn + "FormCookingContent", row.Id),
+                            "the layout names it " + std::to_string(named[row.Id]) + " times");
+            for (const char* list : {"InOutDataList", "DineAreaDataList"})
+                if (!(*layout)[list].is_array() || (*layout)[list].empty())
+                    Problem(sn + "layout", std::string(list) + " is empty");
+        }
+        // Each station template carries the row's Id and a visual for every level its upgrades reach.
+        std::map<int, int> topLevel;
+        for (const UpgradeData& u : stage.upgrades->DataList)
+            if (u.UpgradeType == UpgradeEnum::Content && u.TargetIdList)
+                for (int target : *u.TargetIdList) topLevel[target] = std::max(topLevel[target], u.Level);
+        for (const CookingContentData& row : stage.contents->DataList) {
+            const std::string where = Row(sn + "FormCookingContent", row.Id);
+            auto tmpl = Document(where, "Prefabs/Stage/" + row.PrefabPath);
+            if (!tmpl) continue;
+            const nlohmann::json* content = ComponentOf(*tmpl, "Content");
+            const bool isGroup = !content && (content = ComponentOf(*tmpl, "ContentGroup"));
+            if (!content) {
+                Problem(where, "its template has no station on its root");
+                continue;
+            }
+            if (content->value("Id", 0) != row.Id) Problem(where, "its template's station has another Id");
+            const int need = std::max(1, topLevel[row.Id]);
+            auto visuals = [&](const nlohmann::json& station) {
+                const auto it = station.find("ObjContentLevelList");
+                return it != station.end() && it->is_array() ? static_cast<int>(it->size()) : 0;
+            };
+            if (isGroup) {
+                const auto kids = content->value("ObjContentList", nlohmann::json::array());
+                if (kids.empty()) Problem(where, "its group has no child stations");
+                for (const auto& childNode : tmpl->value("children", nlohmann::json::array())) {
+                    const nlohmann::json* child = ComponentOf(childNode, "Content");
+                    if (child && visuals(*child) < need)
+                        Problem(where, "child " + childNode.value("name", "") + " has fewer level visuals than levels");
+                }
+            } else if (visuals(*content) < need) {
+                Problem(where, "its template has " + std::to_string(visuals(*content)) + " level visuals for " +
+                                   std::to_string(need) + " levels");
+            }
+        }
+        // Every picture part the foods use exists.
+        std::set<int> used;
+        for (const FoodData& row : stage.foods->DataList)
+            for (const auto* list : {&row.SceneIconAssembleList, &row.OrderIconAssembleList})
+                if (*list) used.insert((*list)->begin(), (*list)->end());
+        for (const FoodIconData& icon : stage.icons->DataList) {
+            if (!used.count(icon.Id)) continue;
+            auto part = Document(Row(sn + "FormFoodIcon", icon.Id), "Prefabs/Stage/" + stage.assetsPath + icon.Icon);
+            if (part && !ComponentOf(*part, "FoodItem"))
+                Problem(Row(sn + "FormFoodIcon", icon.Id), "its part has no FoodItem on its root");
+        }
+        // No food is made from itself, however far down.
+        for (const FoodData& row : stage.foods->DataList) {
+            std::set<int> seen;
+            int food = row.Id;
+            while (true) {
+                if (!seen.insert(food).second) {
+                    Problem(Row(sn + "FormFood", row.Id), "its recipe comes back to food " + std::to_string(food));
+                    break;
+                }
+                int index = -1;
+                const CookingMethodData* method = stage.tables->GetMethodDataByFoodId(food, index);
+                if (!method || !method->InputFoodIdList || method->InputFoodIdList->empty()) break;
+                const auto& inputs = *method->InputFoodIdList;
+                const bool positional =
+                    method->MethodType == CookingMethodType::Dish || method->MethodType == CookingMethodType::Extra;
+                if (positional && (index < 0 || index >= static_cast<int>(inputs.size()))) break;
+                food = inputs[positional ? static_cast<size_t>(index) : 0];
+            }
+        }
+    }
+
+    /// Station, method and food ids name one thing across all stages (saves and upgrades key on them).
+    void CheckIdsAcrossStages() {
+        std::map<std::string, std::map<int, std::string>> owners;
+        auto claim = [&](const std::string& table, int id, const std::string& stage) {
+            auto [it, fresh] = owners[table].emplace(id, stage);
+            if (!fresh && it->second != stage)
+                Problem(stage + "/" + table + " row Id " + std::to_string(id), "the id is also used by " + it->second);
+        };
+        for (const Stage& stage : stages) {
+            if (stage.contents)
+                for (const auto& row : stage.contents->DataList) claim("FormCookingContent", row.Id, stage.name);
+            if (stage.methods)
+                for (const auto& row : stage.methods->DataList) claim("FormCookingMethod", row.Id, stage.name);
+            if (stage.foods)
+                for (const auto& row : stage.foods->DataList) claim("FormFood", row.Id, stage.name);
+        }
     }
 
     void CheckStage(Stage& stage) {

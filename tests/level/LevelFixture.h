@@ -21,6 +21,7 @@
 #include "level/rules/GameBehaviourController.h"
 #include "level/rules/LevelResult.h"
 #include "level/stage/StageManager.h"
+#include "level/station/AreaBase.h"
 #include "level/station/Content.h"
 #include "tests/app/GameShellFixture.h"
 #include "tests/common/FrameStepper.h"
@@ -30,8 +31,13 @@ namespace leveltest {
 /// The stage of a level whose stations all arrived.
 class TestStage : public StageManager {
     KM_COMPONENT(TestStage)
-    TestStage() { mIsStageLoaded = true; }
-    void AddContent(Content* content) { mAreaContents.push_back(content); }
+    /// The station stands on an area of its own (an area without a layout record).
+    void AddContent(Content* content) {
+        auto area = std::make_shared<AreaBase>(std::nullopt);
+        area->SetCookContent(content);
+        content->Area = area.get();
+        mStageAreaList.push_back(std::move(area));
+    }
 };
 
 /// A customer whose money-relevant values the test sets.

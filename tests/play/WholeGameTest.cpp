@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "level/LevelManager.h"
+#include "level/stage/StageManager.h"
 #include "meta/map/WorldMapManager.h"
 #include "tests/app/GameShellFixture.h"
 #include "tests/common/Pointer.h"
@@ -103,20 +104,21 @@ TEST_F(WholeGameTest, ANewPlayerGoesFromAFreshFolderIntoTheFirstLevelsPreload) {
     ASSERT_EQ(Fsm().CurState(), GameFsmState::Login);
     EXPECT_TRUE(IsRegistered(UIRootType::Loading, "UILoginPanel"));
 
-    // Login (about 20 frames), then the switch to the game scene, whose preload waits for the stage.
+    // Login (about 20 frames), then the switch to the game scene, whose stage loads with it.
     ASSERT_TRUE(TickUntil([] {
         auto* gaming = Fsm().GetFsm<GameFsmGaming>(GameFsmState::Gameing);
         return Fsm().CurState() == GameFsmState::Gameing && gaming->PreLoadProgress() == 5;
     }));
-    Tick();  // the call with 5 finds no stage manager
+    Tick();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "新玩家，自动进入游戏界面"));
     EXPECT_EQ(ActiveSceneName(), "GameScene");
     EXPECT_NE(LevelManager::Instance(), nullptr);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "LevelManager.Instance.StageManagerAgent is null..."));
+    ASSERT_NE(LevelManager::Instance()->StageManagerAgent.Get(), nullptr);
+    EXPECT_TRUE(LevelManager::Instance()->StageManagerAgent->IsStageLoaded());
     ExpectOnlyTheseStateWindows(GameFsmGaming::Windows(), GameFsmMainScene::Windows());
     ASSERT_NE(Loading(), nullptr);
     EXPECT_TRUE(Loading()->IsActive) << "the bar stays up while the level is not ready";
-    EXPECT_NEAR(Loading()->LoadingProgress(), 0.5f + 5 / 200.0f, 1e-5f);
+    EXPECT_GT(Loading()->LoadingProgress(), 0.5f + 5 / 200.0f) << "past the wait for the stage";
     // Kept across the three scene loads.
     EXPECT_NE(GuideManager::Instance(), nullptr);
     EXPECT_NE(LocalizationSystem::Instance(), nullptr);
@@ -202,7 +204,7 @@ TEST(WholeGameRun, TheHeadlessGameReachesTheFirstLevelUnderTheDesktopHost) {
     std::stringstream text;
     text << in.rdbuf();
     for (const char* line : {"Desktop host: hideSplash", "新玩家，自动进入游戏界面", "\"level_begin\"",
-                             "LevelManager.Instance.StageManagerAgent is null...", "Kettlemoor stopping"})
+                             "加载地图，地图 ID：1", "Kettlemoor stopping"})
         EXPECT_NE(text.str().find(line), std::string::npos) << line << "\n" << run.output;
     EXPECT_TRUE(std::filesystem::exists(dir / "prefs.sqlite"));
     std::filesystem::remove_all(dir);

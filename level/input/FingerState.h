@@ -1,0 +1,3 @@
+#pragma once
+
+enum class FingerState : int { None = 0, FingerDown = 1, FingerMove = 2, FingerUp = 3 };
