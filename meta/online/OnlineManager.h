@@ -25,6 +25,8 @@ public:
     void RemoveOnlineAction(OnlineType type, int token);
 
     float TimeFromStart() const { return mTimeFromStart; }
+    /// The online time of the last tick.
+    float LastTickTime() const { return mLastTime; }
     /// Creates both systems (also run by Start; a second call starts them again).
     void Init();
 

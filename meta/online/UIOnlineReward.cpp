@@ -33,9 +33,9 @@ OnlineRewardSystem* FindSystem() {
 UIOnlineReward::~UIOnlineReward() { Unlisten(); }
 
 std::string UIOnlineReward::CountdownText(float seconds) {
-    // The ticks come at whole seconds of a float clock that runs a hair fast; a millisecond of slack
-    // keeps "1 s left" from reading as 0.
-    const double t = static_cast<double>(seconds) + 1e-3;
+    // A tick lands up to a frame after its whole second, so the time left is a frame short of a whole
+    // number: the nearest whole second is the one meant ("1 s left" must not read as 0).
+    const double t = static_cast<double>(std::lround(seconds));
     const int hours = static_cast<int>(t / 3600);
     const int minutes = static_cast<int>(t - hours * 3600.0) / 60;
     const int secs = static_cast<int>(std::fmod(t, 60.0));

@@ -1,5 +1,6 @@
 #include "meta/wheel/UITurnTable.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "app/ads/AdManager.h"
@@ -155,8 +156,8 @@ void UITurnTable::CheckTimeCountDown(float t) {
     if (!mOnlineTurnTableSystem || !panel) return;
     if (mOnlineTurnTableSystem->CanShowTimeCountDown())
         if (engine::Text* text = panel->TxtCountdown.Get()) {
-            // A millisecond of slack against the float clock running a hair past the whole second.
-            const int whole = static_cast<int>(static_cast<double>(t) + 1e-3);
+            // Ticks land up to a frame after their whole second: the nearest whole second is meant.
+            const int whole = static_cast<int>(std::lround(t));
             char buffer[32];
             std::snprintf(buffer, sizeof buffer, "%02d:%02d", whole / 60, whole % 60);
             text->SetText(buffer);
