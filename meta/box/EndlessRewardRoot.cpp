@@ -164,6 +164,12 @@ void EndlessRewardRoot::RecycleBoxes() {
 }
 
 void EndlessRewardRoot::OnDisable() {
+    // Torn down with the window: the boxes go with it, there is no pool to return them to.
+    if (gameObject()->IsDestroyRequested()) {
+        mBoxItemList.clear();
+        UIMonoBase::OnDisable();
+        return;
+    }
     RecycleBoxes();
     UIMonoBase::OnDisable();
 }
