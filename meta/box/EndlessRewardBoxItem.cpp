@@ -115,8 +115,7 @@ void EndlessRewardBoxItem::Recycle() {
     for (auto& ref : mRewardItemList)
         if (EndlessRewardItem* item = ref.Get()) item->Recycle();
     mRewardItemList.clear();
-    if (ResourcesManager* resources = ResourcesManager::Instance())
-        resources->RecycleUIItem(PoolName, gameObject());
+    if (ResourcesManager* resources = ResourcesManager::Instance()) resources->RecycleUIItem(PoolName, gameObject());
 }
 
 std::vector<EndlessRewardItem*> EndlessRewardBoxItem::RewardItems() const {

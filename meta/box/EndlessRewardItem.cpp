@@ -17,6 +17,5 @@ void EndlessRewardItem::Init(const RewardData* row, const std::string& path) {
 }
 
 void EndlessRewardItem::Recycle() {
-    if (ResourcesManager* resources = ResourcesManager::Instance())
-        resources->RecycleUIItem(mPrefabPath, gameObject());
+    if (ResourcesManager* resources = ResourcesManager::Instance()) resources->RecycleUIItem(mPrefabPath, gameObject());
 }

@@ -153,8 +153,7 @@ void EndlessRewardRoot::MoveEndCallback() {
     EndlessRewardBoxItem* last = mBoxItemList.back().Get();
     if (!last) return;
     const int d = last->DataIndex();
-    if (d < static_cast<int>(mFormData->RewardDataInfoList.size()) - 1)
-        MakeBox(d + 1, true, mBoxPosList.back().Get());
+    if (d < static_cast<int>(mFormData->RewardDataInfoList.size()) - 1) MakeBox(d + 1, true, mBoxPosList.back().Get());
 }
 
 void EndlessRewardRoot::RecycleBoxes() {

@@ -23,8 +23,7 @@ OnlineTurnTableSystem::OnlineTurnTableSystem(std::unique_ptr<TurnTableConfig> co
 std::optional<OnlineTurnTableSystem::LocalTime> OnlineTurnTableSystem::ParseEnterTime(const std::string& text) {
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
     char tail = 0;
-    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
-        text[16] != ':')
+    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':')
         return std::nullopt;
     for (size_t i : {0u, 1u, 2u, 3u, 5u, 6u, 8u, 9u, 11u, 12u, 14u, 15u, 17u, 18u})
         if (text[i] < '0' || text[i] > '9') return std::nullopt;

@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
+#include "app/economy/PropUtils.h"
 #include "app/ui/UIManager.h"
 #include "app/ui/UIRootType.h"
-#include "app/economy/PropUtils.h"
 #include "data/registry/CommonFormManager.h"
 #include "meta/menu/UIGetReward.h"
 
@@ -14,8 +14,8 @@ namespace RewardPopup {
 void Open(const std::vector<int>& rewardIds, int multiple, std::function<void()> onClose) {
     UIManager* ui = UIManager::Current();
     if (!ui) return;
-    Window* window = ui->OpenWindow(UIRootType::TopWindow, "UIGetRewardPanel", true,
-                                    WindowParams{rewardIds, multiple, false});
+    Window* window =
+        ui->OpenWindow(UIRootType::TopWindow, "UIGetRewardPanel", true, WindowParams{rewardIds, multiple, false});
     if (auto* popup = dynamic_cast<UIGetReward*>(window); popup && onClose)
         popup->RegisterCloseCallback(std::move(onClose));
 }

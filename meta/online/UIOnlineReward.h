@@ -13,9 +13,9 @@
 
 class OnlineRewardSystem;
 
-class UIOnlineReward
-    : public Kettlemoor::DialogWindow<Kettlemoor::UIOnlineRewardAnimeShowEvent, Kettlemoor::UIOnlineRewardAnimeHideEvent>,
-      public IEventHandler<Kettlemoor::SSP_RewardAdSuccessEvent> {
+class UIOnlineReward : public Kettlemoor::DialogWindow<Kettlemoor::UIOnlineRewardAnimeShowEvent,
+                                                       Kettlemoor::UIOnlineRewardAnimeHideEvent>,
+                       public IEventHandler<Kettlemoor::SSP_RewardAdSuccessEvent> {
 public:
     using ViewType = UIOnlineRewardPanel;
     /// The bar's local x when the pot is empty (0 is full).

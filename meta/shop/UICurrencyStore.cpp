@@ -47,7 +47,8 @@ void UICurrencyStore::OnDisable() {
 
 void UICurrencyStore::OnClickDiamond() {
     AdManager* ads = AdManager::Instance();
-    if (ads && ads->IsReadyVedioAd()) ads->ShowVideoAd(RewardAdEnum::UICurrencyStore_Diamond, "ui_currencystore_diamond");
+    if (ads && ads->IsReadyVedioAd())
+        ads->ShowVideoAd(RewardAdEnum::UICurrencyStore_Diamond, "ui_currencystore_diamond");
 }
 
 void UICurrencyStore::OnClickEnergy() {

@@ -57,8 +57,7 @@ void UIShop::OnShow(const WindowParams& paramList) {
 
 namespace {
 
-engine::Routine BuildRows(UIShop* shop, std::vector<ShopItemData> rows,
-                          std::vector<engine::Ref<ShopItem>>* list) {
+engine::Routine BuildRows(UIShop* shop, std::vector<ShopItemData> rows, std::vector<engine::Ref<ShopItem>>* list) {
     UIShopPanel* panel = shop->MainPanel();
     int walked = 0;
     for (const ShopItemData& row : rows) {

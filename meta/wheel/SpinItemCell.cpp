@@ -4,8 +4,8 @@
 #include "app/ui/UIRootType.h"
 #include "data/registry/CommonFormManager.h"
 #include "engine/GameObject.h"
-#include "engine/TypeRegistry.h"
 #include "engine/Log.h"
+#include "engine/TypeRegistry.h"
 #include "framework/base/TransformExtension.h"
 #include "meta/wheel/SpinRewardItem.h"
 

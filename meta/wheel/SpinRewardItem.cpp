@@ -2,8 +2,8 @@
 
 #include "app/resources/ResourcesManager.h"
 #include "engine/GameObject.h"
-#include "engine/TypeRegistry.h"
 #include "engine/Transform.h"
+#include "engine/TypeRegistry.h"
 #include "engine/tween/Tween.h"
 
 KM_REGISTER_COMPONENT(SpinRewardItem, UIMonoBase)
@@ -15,7 +15,8 @@ void SpinRewardItem::Awake() {
 
 void SpinRewardItem::FindParts() {
     if (!mImgIcon)
-        if (engine::Transform* icon = transform()->Find("ImgIcon")) mImgIcon = icon->gameObject()->GetComponent<engine::Image>();
+        if (engine::Transform* icon = transform()->Find("ImgIcon"))
+            mImgIcon = icon->gameObject()->GetComponent<engine::Image>();
     if (!mTxtCount)
         if (engine::Transform* count = transform()->Find("TxtCount"))
             mTxtCount = count->gameObject()->GetComponent<engine::Text>();

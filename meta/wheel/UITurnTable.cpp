@@ -128,8 +128,7 @@ void UITurnTable::RefreshUI() {
     CheckChangeState();
     const int used = mOnlineTurnTableSystem->UseCount();
     for (size_t i = 0; i < panel->ObjUseCountList.size(); ++i)
-        if (engine::GameObject* marker = panel->ObjUseCountList[i].Get())
-            marker->SetActive(static_cast<int>(i) < used);
+        if (engine::GameObject* marker = panel->ObjUseCountList[i].Get()) marker->SetActive(static_cast<int>(i) < used);
     if (engine::GameObject* final = panel->ObjGetFinalReward.Get())
         final->SetActive(used >= static_cast<int>(panel->ObjUseCountList.size()) &&
                          !mOnlineTurnTableSystem->IsGetFinalReward());
@@ -262,7 +261,8 @@ void UITurnTable::OnNotify(SSP_RewardAdSuccessEvent& msg) {
 
 void UITurnTable::OnClickGetFinalReward() {
     UITurnTablePanel* panel = mMainPanel.Get();
-    if (mOnlineTurnTableSystem && panel) mOnlineTurnTableSystem->GetFinalReward(static_cast<int>(panel->ObjUseCountList.size()));
+    if (mOnlineTurnTableSystem && panel)
+        mOnlineTurnTableSystem->GetFinalReward(static_cast<int>(panel->ObjUseCountList.size()));
     RefreshUI();
 }
 

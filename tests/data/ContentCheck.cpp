@@ -718,7 +718,8 @@ private:
                 const std::string where = Row("FormTurnTable", row.Id);
                 CheckReward(where, "RewardId", row.RewardId);
                 if (row.Weight < 1) Problem(where, "Weight must be at least 1");
-                if (row.PrefabPath.empty()) Problem(where, "PrefabPath is empty");
+                if (row.PrefabPath.empty())
+                    Problem(where, "PrefabPath is empty");
                 else if (!ItemCarries(row.PrefabPath, "SpinRewardItem"))
                     Problem(where, "PrefabPath \"" + row.PrefabPath + "\" is no UI item with a SpinRewardItem");
             }

@@ -93,7 +93,8 @@ TEST_F(UIEndlessRewardBoxTest, AClaimPaysStoresAndSlidesTheChainWhenThePopupClos
     // The claimed box cannot be paid twice: a box other than the head pays nothing.
     const int afterCoins = Coins();
     auto again = EventManager::Instance()->TriggerEvent<Kettlemoor::GetEndlessRewardEvent>();
-    const EndlessRewardBoxInfo* three = Kettlemoor::CommonFormManager::FormEndlessRewardBoxAgent()->GetEndlessRewardBoxInfo(3);
+    const EndlessRewardBoxInfo* three =
+        Kettlemoor::CommonFormManager::FormEndlessRewardBoxAgent()->GetEndlessRewardBoxInfo(3);
     again->Data(three, 3, true).Trigger();
     EXPECT_EQ(Coins(), afterCoins);
     EXPECT_EQ(Record().GetRewardBoxCount(), 4);
@@ -132,8 +133,8 @@ TEST_F(UIEndlessRewardBoxTest, HiddenBeforeThePopupClosesNothingSlides) {
 }
 
 TEST_F(UIEndlessRewardBoxTest, TheChainShrinksAtItsEnd) {
-    const int total = static_cast<int>(
-        Kettlemoor::CommonFormManager::FormEndlessRewardBoxAgent()->RewardDataInfoList.size());
+    const int total =
+        static_cast<int>(Kettlemoor::CommonFormManager::FormEndlessRewardBoxAgent()->RewardDataInfoList.size());
     ASSERT_EQ(total, 14);
     Record().SetGetRewardBoxCount(12);
     UIEndlessRewardBox* window = OpenChain();

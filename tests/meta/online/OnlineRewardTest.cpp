@@ -188,7 +188,9 @@ TEST(OnlineRewardConfigTest, ABrokenPotIsReportedAtStartAndMissingOneIsToo) {
         config->AddCoinCount = 10;
         config->AddCoinTime = 30;
         OnlineRewardSystem system(std::move(config));
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "OnlineRewardConfig: MinCoin 300 is not below MaxCoin 300, the pot never becomes collectable"));
+        EXPECT_TRUE(log.Contains(
+            engine::LogLevel::Error,
+            "OnlineRewardConfig: MinCoin 300 is not below MaxCoin 300, the pot never becomes collectable"));
         for (int t = 1; t <= 400; ++t) system.CheckOnlineSystem(static_cast<float>(t), 1);
         EXPECT_FALSE(system.CanGetRewardCoin());
     }

@@ -63,7 +63,8 @@ TEST(SpinWheelMotionTest, StopAnglesAddTurnsAndTheFirstSpinOneMore) {
         ++frames;
     }
     EXPECT_EQ(finished, 1);
-    EXPECT_FLOAT_EQ(wheel->transform()->localEulerAngles().z, engine::Quaternion::Euler(0, 0, -1312.5f).eulerAngles().z);
+    EXPECT_FLOAT_EQ(wheel->transform()->localEulerAngles().z,
+                    engine::Quaternion::Euler(0, 0, -1312.5f).eulerAngles().z);
 
     // The next spin starts from the recorded ease angle, far below the target: no extra turn.
     wheel->OnClickStart();
@@ -110,8 +111,7 @@ TEST_F(UITurnTableTest, EachSectorWinsItsWeightsShareAndLandsInsideItsSector) {
         }
     }
     const std::vector<int> weights = {30, 10, 20, 8, 15, 8, 6, 3};
-    for (int i = 0; i < 8; ++i)
-        EXPECT_NEAR(100.0 * wins[i] / draws, weights[i], 0.5) << "sector " << i;
+    for (int i = 0; i < 8; ++i) EXPECT_NEAR(100.0 * wins[i] / draws, weights[i], 0.5) << "sector " << i;
 }
 
 TEST_F(UITurnTableTest, AFreeSpinRollsAboutFourSecondsThenPaysTheDrawnSector) {
