@@ -140,6 +140,18 @@ TEST_F(OnlineRewardTest, AFrameGapCountsOneGrowthTickButTheWholeWait) {
     pot->RemoveCheckAction(token);
 }
 
+TEST_F(OnlineRewardTest, TheWallClockPlaysNoPart) {
+    TickTo(60);
+    clock.Advance(std::chrono::hours(15));  // past midnight
+    TickTo(90);
+    clock.Set(FirstStart() - std::chrono::days(400));  // set back
+    TickTo(119);
+    EXPECT_FALSE(pot->CanGetRewardCoin());
+    TickTo(120);
+    EXPECT_TRUE(pot->CanGetRewardCoin());
+    EXPECT_EQ(pot->RewardCoin(), 20);
+}
+
 TEST_F(OnlineRewardTest, RegisteringCallsTheWholeListAndTokensRemoveOne) {
     int first = 0, second = 0;
     const int a = pot->RegisterCheckAction([&](float) { ++first; });

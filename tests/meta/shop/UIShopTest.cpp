@@ -141,9 +141,11 @@ TEST_F(UIShopTest, EveryKindOfRowGrantsWhatItSells) {
     EXPECT_EQ(Stock(17), cakes + 1);
 
     Hold(300, 0);
-    const int coins0 = Stock(15);
+    const int doubles = Stock(15);
+    const size_t records = Calls("RecordBrevantonEvent");
     EXPECT_TRUE(Buy(shop, 15, 1));
-    EXPECT_EQ(Stock(15), coins0 + 1);
+    EXPECT_EQ(Stock(15), doubles + 1);
+    EXPECT_EQ(Calls("RecordBrevantonEvent"), records + 1) << "one props-change record";
     EXPECT_EQ(Coins(), 0);
 }
 
