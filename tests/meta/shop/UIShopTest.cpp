@@ -93,6 +93,19 @@ TEST_F(UIShopTest, TheQuantityStaysWithinOneAndNinetyNine) {
     for (int i = 0; i < 120; ++i) dialog->BtnReduce->onClick().Invoke();
     EXPECT_EQ(dialog->BuyCount(), 1);
     EXPECT_EQ(dialog->TxtBuyCount->text(), "1");
+
+    // Closed and opened again, on another row: it starts at 1 and closes again after its clip.
+    for (int round = 0; round < 2; ++round) {
+        dialog->BtnClose->onClick().Invoke();
+        frames.Seconds(0.5);
+        EXPECT_FALSE(dialog->gameObject()->activeSelf()) << "round " << round;
+        Row(shop, 14)->BtnBuy->onClick().Invoke();
+        frames.Seconds(0.5);
+        EXPECT_TRUE(dialog->gameObject()->activeSelf());
+        EXPECT_EQ(dialog->BuyCount(), 1);
+        EXPECT_EQ(dialog->TxtCost->text(), "300");
+        EXPECT_TRUE(dialog->ObjCoinIcon->activeSelf());
+    }
 }
 
 TEST_F(UIShopTest, APurchaseIsPaidInFullOrNotAtAll) {
