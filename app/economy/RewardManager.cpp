@@ -56,6 +56,14 @@ void RewardManager::GetReward(int rewardId, int multiple, const std::string& sou
     GetReward(rewardId, multiple, source, 0);
 }
 
+bool RewardManager::CanGrantProp(const PropData& propData) { return propData.PropType != PropEnum::UnlockLevels; }
+
+bool RewardManager::GrantProp(const PropData& propData, int propCount, const std::string& source) {
+    if (!CanGrantProp(propData)) return false;
+    GetReward(propData, propCount, source, 0);
+    return true;
+}
+
 void RewardManager::GetReward(int rewardId, int multiple, const std::string& source, int depth) {
     const RewardData* reward = CommonFormManager::GetRewardData(rewardId);
     if (!reward) {

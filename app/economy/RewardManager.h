@@ -24,6 +24,12 @@ public:
     /// Grants multiple × PropCount of the reward row's prop; source names the grant in analytics.
     /// A missing row: an error line and nothing granted.
     void GetReward(int rewardId, int multiple, const std::string& source);
+    /// Grants propCount of the prop by its kind, as a reward row of it would (the shop's purchases):
+    /// currencies and game props add propCount, energy and infinite energy take propCount × Value, a
+    /// gift pack propCount times its contents. False for a kind that grants nothing (UnlockLevels).
+    bool GrantProp(const PropData& propData, int propCount, const std::string& source);
+    /// Whether GrantProp has a grant for the prop's kind.
+    static bool CanGrantProp(const PropData& propData);
 
 private:
     friend class Singleton<RewardManager>;

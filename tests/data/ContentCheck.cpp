@@ -17,6 +17,7 @@
 #include "data/registry/CommonFormManager.h"
 #include "data/registry/StageFormManager.h"
 #include "data/tables/FormLanguage.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -27,6 +28,8 @@ using Kettlemoor::CommonFormManager;
 using Kettlemoor::StageFormManager;
 
 const std::string kCommon = "Settings/Common/Json/";
+// The sector cells of the wheel's window.
+constexpr size_t kWheelCells = 8;
 
 // The localisation keys the windows name in code.
 const char* const kUiKeys[] = {"key_NO",
@@ -374,8 +377,9 @@ private:
                 CheckReward(OnlineRewardConfig::Path, "RewardId", online->RewardId);
             else
                 CheckProp(OnlineRewardConfig::Path, "RewardId's prop", coin->PropId, PropEnum::Coin);
-            if (online->MinCoin <= 0 || online->MinCoin > online->MaxCoin) {
-                Problem(OnlineRewardConfig::Path, "MinCoin must lie in (0, MaxCoin]");
+            // At MinCoin == MaxCoin the pot would never become collectable.
+            if (online->MinCoin <= 0 || online->MinCoin >= online->MaxCoin) {
+                Problem(OnlineRewardConfig::Path, "MinCoin must lie in (0, MaxCoin)");
             }
             if (online->RewardTime <= 0 || online->AddCoinTime <= 0 || online->AddCoinCount <= 0) {
                 Problem(OnlineRewardConfig::Path, "times and step must be above 0");
@@ -643,8 +647,40 @@ private:
                 const int currency = static_cast<int>(row.CurrencyType);
                 if (currency != 0 && currency != 1) Problem(where, "CurrencyType is no currency");
                 if (row.Path.empty()) Problem(where, "Path is empty");
+                if (!row.ShowInShop) continue;
+                if (const PropData* prop = Prop(row.PropId); prop && prop->PropType == PropEnum::UnlockLevels)
+                    Problem(where, "a shop row of an unlock-levels prop grants nothing");
+                if (!ShopAtlasNames().count(row.Path))
+                    Problem(where, "Path \"" + row.Path + "\" is no sprite of Atlas/ShopItemAtlas");
             }
         }
+    }
+
+    /// The sprite names the shop's item atlas lists.
+    const std::set<std::string>& ShopAtlasNames() {
+        if (!shopAtlasNames) {
+            shopAtlasNames.emplace();
+            nlohmann::json sidecar;
+            engine::Json::ParseFailure failure;
+            const auto text = engine::Resources::LoadText("Atlas/ShopItemAtlas");
+            if (text && engine::Json::ParseText(*text, sidecar, failure) && sidecar.contains("sprites"))
+                for (const auto& sprite : sidecar["sprites"])
+                    if (sprite.contains("name") && sprite["name"].is_string())
+                        shopAtlasNames->insert(sprite["name"].get<std::string>());
+        }
+        return *shopAtlasNames;
+    }
+    std::optional<std::set<std::string>> shopAtlasNames;
+
+    /// Whether "UI/Item/<name>" is a template carrying a component of that type.
+    bool ItemCarries(const std::string& name, const std::string& type) {
+        nlohmann::json item;
+        engine::Json::ParseFailure failure;
+        const auto text = engine::Resources::LoadText("UI/Item/" + name);
+        if (!text || !engine::Json::ParseText(*text, item, failure) || !item.contains("components")) return false;
+        for (const auto& c : item["components"])
+            if (c.value("type", "") == type) return true;
+        return false;
     }
 
     void CheckGiftPack(const std::string& where, const std::string& value) {
@@ -712,8 +748,13 @@ private:
                 const std::string where = Row("FormTurnTable", row.Id);
                 CheckReward(where, "RewardId", row.RewardId);
                 if (row.Weight < 1) Problem(where, "Weight must be at least 1");
-                if (row.PrefabPath.empty()) Problem(where, "PrefabPath is empty");
+                if (row.PrefabPath.empty())
+                    Problem(where, "PrefabPath is empty");
+                else if (!ItemCarries(row.PrefabPath, "SpinRewardItem"))
+                    Problem(where, "PrefabPath \"" + row.PrefabPath + "\" is no UI item with a SpinRewardItem");
             }
+            if (wheel->DataList.size() > kWheelCells)
+                Problem("FormTurnTable", "the wheel has " + std::to_string(kWheelCells) + " cells");
         }
         if (boxes) {
             if (boxes->RewardDataInfoList.empty()) Problem("FormEndlessRewardBox", "the chain has no boxes");
@@ -724,8 +765,13 @@ private:
                     std::vector<std::string> ignored;
                     const auto info = EndlessRewardBoxInfo::Parse(*text, ignored);
                     if (!info) continue;  // reported by the loader
-                    for (int id : info->RewardIdList)
+                    for (int id : info->RewardIdList) {
                         CheckReward(Row("FormEndlessRewardBox", row.Id), "box reward", id);
+                        const std::string* path = info->GetPrefabPath(id);
+                        if (path && !ItemCarries(*path, "EndlessRewardItem"))
+                            Problem(Row("FormEndlessRewardBox", row.Id),
+                                    "\"" + *path + "\" is no UI item with an EndlessRewardItem");
+                    }
                 }
             }
         }
