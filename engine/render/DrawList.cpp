@@ -13,10 +13,10 @@ namespace engine {
 
 namespace {
 
+/// The sorting groups around the object being visited, outermost first.
 struct Unit {
-    bool grouped = false;
-    int layer = 0, order = 0;
-    uint32_t seq = 0;
+    std::array<SortKey, DrawItem::kMaxGroupDepth> groups{};
+    int depth = 0;
 };
 
 struct Walker {
@@ -34,15 +34,8 @@ struct Walker {
         item.layer = SortingLayers::IndexOf(layerName);
         item.order = order;
         item.seq = mySeq;
-        if (unit.grouped) {
-            item.unitLayer = unit.layer;
-            item.unitOrder = unit.order;
-            item.unitSeq = unit.seq;
-        } else {
-            item.unitLayer = item.layer;
-            item.unitOrder = order;
-            item.unitSeq = mySeq;
-        }
+        item.groups = unit.groups;
+        item.groupDepth = unit.depth;
         out.push_back(item);
     }
 
@@ -50,10 +43,10 @@ struct Walker {
         if (!go->activeInHierarchy()) return;
         const uint32_t mySeq = ++seq;
         if (auto* group = go->GetComponent<SortingGroup>(); group && group->enabled()) {
-            unit.grouped = true;
-            unit.layer = SortingLayers::IndexOf(group->sortingLayerName);
-            unit.order = group->sortingOrder;
-            unit.seq = mySeq;
+            if (group->sortAtRoot) unit.depth = 0;  // leaves the groups around it, e.g. to draw above a mask
+            if (unit.depth < DrawItem::kMaxGroupDepth)
+                unit.groups[unit.depth++] =
+                    SortKey{SortingLayers::IndexOf(group->sortingLayerName), group->sortingOrder, mySeq};
         }
         MeshRenderer* mesh = nullptr;
         SkeletonRenderer* skeleton = nullptr;
@@ -84,16 +77,30 @@ struct Walker {
     }
 };
 
+bool KeyBefore(const SortKey& a, const SortKey& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    return a.seq < b.seq;
+}
+
+/// An item's key at nesting level i: the group it sits in at that level, or its own key past its groups.
+SortKey KeyAt(const DrawItem& item, int i) {
+    return i < item.groupDepth ? item.groups[i] : SortKey{item.layer, item.order, item.seq};
+}
+
 bool Before(const DrawItem& a, const DrawItem& b) {
     // Overlay items (no camera) come after every camera's.
     const bool aOverlay = a.camera == nullptr, bOverlay = b.camera == nullptr;
     if (aOverlay != bOverlay) return bOverlay;
     if (!aOverlay && a.cameraDepth != b.cameraDepth) return a.cameraDepth < b.cameraDepth;
-    if (a.unitLayer != b.unitLayer) return a.unitLayer < b.unitLayer;
-    if (a.unitOrder != b.unitOrder) return a.unitOrder < b.unitOrder;
-    if (a.unitSeq != b.unitSeq) return a.unitSeq < b.unitSeq;
-    if (a.layer != b.layer) return a.layer < b.layer;
-    if (a.order != b.order) return a.order < b.order;
+    // Walk down the groups both share; the first level where they part decides, so a group's members
+    // (nested groups included) sort among themselves and the group as a whole among its siblings.
+    const int levels = std::max(a.groupDepth, b.groupDepth) + 1;
+    for (int i = 0; i < levels; ++i) {
+        const SortKey ka = KeyAt(a, i), kb = KeyAt(b, i);
+        if (KeyBefore(ka, kb)) return true;
+        if (KeyBefore(kb, ka)) return false;
+    }
     return a.seq < b.seq;
 }
 

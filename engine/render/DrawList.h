@@ -1,4 +1,6 @@
 #pragma once
+
+#include <array>
 // What one frame draws, in drawing order.
 //
 // The walk goes through the loaded scenes (load order, the persistent scene last), each root and its
@@ -24,14 +26,24 @@ class Component;
 
 enum class DrawKind { Sprite, Skeleton, Canvas };
 
+/// Where an item or a sorting group sorts among its siblings: layer, then order, then hierarchy order.
+struct SortKey {
+    int layer = 0, order = 0;
+    uint32_t seq = 0;
+};
+
 struct DrawItem {
+    /// Sorting groups nest: an item sorts inside each group around it, outermost first. Deeper groups
+    /// than this sort as plain members of the deepest one kept.
+    static constexpr int kMaxGroupDepth = 6;
+
     DrawKind kind = DrawKind::Sprite;
     Component* component = nullptr;
     /// The camera that projects it; null for screen-space (overlay) items.
     Camera* camera = nullptr;
     float cameraDepth = 0;
-    int unitLayer = 0, unitOrder = 0;
-    uint32_t unitSeq = 0;
+    std::array<SortKey, kMaxGroupDepth> groups{};
+    int groupDepth = 0;
     int layer = 0, order = 0;
     uint32_t seq = 0;
 };

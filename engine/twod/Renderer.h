@@ -56,8 +56,8 @@ class SortingGroup : public Behaviour {
     SortingGroup() = default;
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
-    /// Sorts by its own layer and order even inside another group (nested groups here always do; the
-    /// flag records the wish of code that lifts an object out of its surroundings).
+    /// A group inside another sorts among that group's members; this one sorts at the root instead, by its
+    /// own layer and order (code that lifts an object out of its surroundings sets it).
     bool sortAtRoot = false;
 };
 

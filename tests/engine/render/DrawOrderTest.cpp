@@ -88,6 +88,28 @@ TEST_F(DrawOrderTest, SortingGroupSortsItsRenderersAsOneUnit) {
     EXPECT_EQ(Drawn(), (Names{"body", "table", "food", "hat"}));
 }
 
+TEST_F(DrawOrderTest, ANestedSortingGroupSortsInsideItsParentGroup) {
+    // A station (group order 150) with its counter at -10 and food in a group of its own at 0: the food
+    // lies on the counter, and the whole station still sorts as one among the others.
+    GameObject* station = GameObject::Create("station");
+    station->AddComponent<SortingGroup>()->sortingOrder = 150;
+    Sprite("counter", "Default", -10, station->transform());
+    GameObject* food = GameObject::Create("food", station->transform());
+    food->AddComponent<SortingGroup>()->sortingOrder = 0;
+    Sprite("bun", "Default", 5, food->transform());
+    Sprite("patty", "Default", -5, food->transform());
+    Sprite("floor", "Default", 149);
+    Sprite("front", "Default", 151);
+    EXPECT_EQ(Drawn(), (Names{"floor", "counter", "patty", "bun", "front"}));
+
+    food->GetComponent<SortingGroup>()->sortingOrder = -20;  // under the counter, still inside the station
+    EXPECT_EQ(Drawn(), (Names{"floor", "patty", "bun", "counter", "front"}));
+
+    food->GetComponent<SortingGroup>()->sortingOrder = 200;
+    food->GetComponent<SortingGroup>()->sortAtRoot = true;  // out of the station: above what is in front of it
+    EXPECT_EQ(Drawn(), (Names{"floor", "counter", "front", "patty", "bun"}));
+}
+
 TEST_F(DrawOrderTest, SkipsInactiveDisabledAndSpriteless) {
     Sprite("shown", "Default", 0);
     Sprite("inactive", "Default", 0)->gameObject()->SetActive(false);
