@@ -180,6 +180,20 @@ TEST_F(FirstStageTest, TheStageIsDrawnWhereTheLayoutPutsIt) {
         const engine::Color32 at = pixel(ScreenOf(Station(id)));
         EXPECT_FALSE(at.r == background.r && at.g == background.g && at.b == background.b) << "station " << id;
     }
+    const engine::Color32 emptyGrill = pixel(ScreenOf(Station(102)));
+    SDL_FreeSurface(shot);
+
+    // The raw patty lies on the grill, drawn over it.
+    TapStation(Station(101));
+    Tick(2);
+    ASSERT_TRUE(window->renderer().SaveScreenshot(file.string()));
+    loaded = IMG_Load(file.string().c_str());
+    ASSERT_TRUE(loaded);
+    shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    const engine::Color32 grill = pixel(ScreenOf(Station(102)));
+    EXPECT_FALSE(grill.r == emptyGrill.r && grill.g == emptyGrill.g && grill.b == emptyGrill.b)
+        << "the patty is drawn on the grill";
     SDL_FreeSurface(shot);
     hook.reset();
 }
