@@ -11,7 +11,7 @@
 #include "framework/event/EventManager.h"
 #include "meta/box/EndlessRewardBoxItem.h"
 #include "meta/box/EndlessRewardRoot.h"
-#include "meta/online/RewardPopup.h"
+#include "meta/widget/RewardPopup.h"
 
 using namespace Kettlemoor;
 

@@ -13,6 +13,7 @@
 #include "framework/event/EventManager.h"
 #include "meta/daily/UIDaily.h"
 #include "meta/widget/RewardListSupport.h"
+#include "meta/widget/RewardPopup.h"
 
 using Kettlemoor::CommonFormManager;
 using Kettlemoor::SSP_RewardAdSuccessEvent;
@@ -163,7 +164,7 @@ void DailyItem::Grant(int multiple, const char* source, bool withInterstitial) {
     RefreshInfo();
     std::function<void()> onClose;
     if (withInterstitial) onClose = [] { RewardListSupport::ShowInterstitialIfAllowed("ui_daily"); };
-    RewardListSupport::OpenRewardPopup(*mDailyData.RewardIdList, multiple, std::move(onClose));
+    RewardPopup::Open(*mDailyData.RewardIdList, multiple, std::move(onClose));
     Kettlemoor::RedPointManager::Instance()->RefreshDailyRedPoint();
 }
 

@@ -8,7 +8,7 @@
 #include "app/economy/RewardManager.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "meta/online/RewardPopup.h"
+#include "meta/widget/RewardPopup.h"
 
 OnlineRewardSystem::OnlineRewardSystem() { Init(); }
 

@@ -9,7 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Time.h"
-#include "meta/online/RewardPopup.h"
+#include "meta/widget/RewardPopup.h"
 
 using namespace std::chrono;
 

@@ -10,6 +10,7 @@
 #include "meta/pass/PassCheckItem.h"
 #include "meta/pass/UIPassCheck.h"
 #include "meta/widget/RewardListSupport.h"
+#include "meta/widget/RewardPopup.h"
 
 using Kettlemoor::CommonFormManager;
 using Kettlemoor::SSP_RewardAdSuccessEvent;
@@ -88,7 +89,7 @@ void PassCheckFreeReward::OnClickGet() {
     Kettlemoor::RewardManager::Instance()->GetReward(rewardId, 1, RewardSource);
     local->SetFreeItemState(PassCheckRewardState::GetReward);
     mPassCheckItem->RefreshInfo();
-    RewardListSupport::OpenRewardPopup({rewardId}, 1);
+    RewardPopup::Open({rewardId}, 1);
     Kettlemoor::RedPointManager::Instance()->RefreshPassCheckRedPoint();
 }
 
@@ -130,7 +131,7 @@ void PassCheckAdReward::OnNotify(SSP_RewardAdSuccessEvent& msg) {
     Kettlemoor::RewardManager::Instance()->GetReward(rewardId, 1, RewardSource);
     local->SetAdItemState(PassCheckRewardState::GetReward);
     mPassCheckItem->RefreshInfo();
-    RewardListSupport::OpenRewardPopup({rewardId}, 1);
+    RewardPopup::Open({rewardId}, 1);
     Kettlemoor::RedPointManager::Instance()->RefreshPassCheckRedPoint();
     UIPassCheck::RewardDataId = -1;
 }

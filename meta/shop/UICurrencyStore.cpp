@@ -9,7 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "framework/event/EventManager.h"
-#include "meta/online/RewardPopup.h"
+#include "meta/widget/RewardPopup.h"
 
 using namespace Kettlemoor;
 

@@ -12,6 +12,7 @@
 #include "engine/tween/Tween.h"
 #include "framework/event/EventManager.h"
 #include "meta/widget/RewardListSupport.h"
+#include "meta/widget/RewardPopup.h"
 
 KM_REGISTER_COMPONENT(UITaskItem, EFramework::UnlimitedGridCell<TaskDataInfo>, TransItemRoot, TransIconRoot,
                       TxtProgress, BtnGet, ObjLocked, CanvasGroupAgent, StrMsg, StrGet)
@@ -121,7 +122,7 @@ void UITaskItem::ClaimAfterSlide() {
     record->MarkTaskDone(task);
     const std::vector<int> rewards = task->RewardIdList.value_or(std::vector<int>{});
     for (int id : rewards) Kettlemoor::RewardManager::Instance()->GetReward(id, 1, RewardSource);
-    RewardListSupport::OpenRewardPopup(rewards, 1, [] { RewardListSupport::ShowInterstitialIfAllowed("ui_task"); });
+    RewardPopup::Open(rewards, 1, [] { RewardListSupport::ShowInterstitialIfAllowed("ui_task"); });
     // Hidden rather than pooled: the card stays one of the list's cells and the rebuilt list rebinds it.
     Hide();
     EventManager::Instance()->TriggerEvent<Kettlemoor::GetTaskRewardEvent>()->Data(task).Trigger();

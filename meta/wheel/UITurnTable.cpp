@@ -16,9 +16,9 @@
 #include "framework/event/EventManager.h"
 #include "meta/online/OnlineManager.h"
 #include "meta/online/OnlineTurnTableSystem.h"
-#include "meta/online/RewardPopup.h"
 #include "meta/wheel/SpinItemCell.h"
 #include "meta/wheel/SpinWheel.h"
+#include "meta/widget/RewardPopup.h"
 
 using namespace Kettlemoor;
 

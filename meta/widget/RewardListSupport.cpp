@@ -74,14 +74,6 @@ Kettlemoor::RewardItem* CreateIcon(const RewardData& row, engine::Transform* par
     return item;
 }
 
-void OpenRewardPopup(const std::vector<int>& rewardIds, int multiple, std::function<void()> onClose) {
-    UIManager* manager = UIManager::Current();
-    if (!manager) return;
-    Window* window =
-        manager->OpenWindow(UIRootType::TopWindow, "UIGetRewardPanel", true, WindowParams{rewardIds, multiple, false});
-    if (auto* popup = dynamic_cast<UIGetReward*>(window)) popup->RegisterCloseCallback(std::move(onClose));
-}
-
 void ShowInterstitialIfAllowed(const std::string& placement) {
     AdManager* ads = AdManager::Instance();
     if (ads && ads->IsInterstitialLoaded()) ads->ShowInterstitial(placement);

@@ -38,9 +38,6 @@ void RecycleIcons(std::vector<engine::Ref<Kettlemoor::RewardItem>>& icons);
 /// (with an error line) when the row names no item that can be made.
 Kettlemoor::RewardItem* CreateIcon(const RewardData& row, engine::Transform* parent, int multiple = 1);
 
-/// Opens the reward popup "UIGetRewardPanel" on the top-window root with [ids, multiple, false]; onClose
-/// (when given) runs once when the popup closes.
-void OpenRewardPopup(const std::vector<int>& rewardIds, int multiple, std::function<void()> onClose = {});
 /// Shows an interstitial for the placement when one may be shown now (loaded, out of its cool-down).
 void ShowInterstitialIfAllowed(const std::string& placement);
 

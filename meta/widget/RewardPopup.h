@@ -1,6 +1,6 @@
 #pragma once
-// The reward popup as the online reward, the wheel, the boxes and the store open it: granted first,
-// then shown with [reward ids, multiple, false].
+// The reward popup as the reward features and the reward lists open it: granted first, then shown with
+// [reward ids, multiple, false].
 
 #include <functional>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "meta/online/RewardPopup.h"
+#include "meta/widget/RewardPopup.h"
 
 #include <string>
 #include <utility>
@@ -16,8 +16,8 @@ void Open(const std::vector<int>& rewardIds, int multiple, std::function<void()>
     if (!ui) return;
     Window* window =
         ui->OpenWindow(UIRootType::TopWindow, "UIGetRewardPanel", true, WindowParams{rewardIds, multiple, false});
-    if (auto* popup = dynamic_cast<UIGetReward*>(window); popup && onClose)
-        popup->RegisterCloseCallback(std::move(onClose));
+    // Registered even when empty, so a callback left by an earlier opener never runs for this one.
+    if (auto* popup = dynamic_cast<UIGetReward*>(window)) popup->RegisterCloseCallback(std::move(onClose));
 }
 
 std::vector<int> DisplayIds(int rewardId) {
