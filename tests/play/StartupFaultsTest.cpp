@@ -426,7 +426,9 @@ TEST_F(StartupFaultsTest, ASecondGameOnTheFolderIsRefusedAndAHangUpStopsTheFirst
 TEST_F(StartupFaultsTest, AKilledGameKeepsItsTimedLogAndTheNextRunKeepsItAsThePreviousLog) {
     const fs::path dir = Folder("killed");
     const Child game = Spawn({"--headless", "--data-dir", dir.string()}, Folder("stderr") / "err");
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    // Killed while running, as soon as the start-up sequence is in the file (a fixed 0.4 s was too short
+    // for a sanitised build on a busy machine); nothing is flushed by an exit.
+    ASSERT_TRUE(WaitForText(dir / "kettlemoor.log", "TODO：获取内存")) << "lines are written through while running";
     kill(game.pid, SIGKILL);
     EXPECT_EQ(Wait(game).signal, SIGKILL);
 
