@@ -5,11 +5,13 @@
 #include "data/save/StageLocalData.h"
 #include "data/upgrade/LevelUpgradeInfo.h"
 #include "engine/Log.h"
+#include "level/LevelManager.h"
 #include "level/cooking/CookingMethodStateBurn.h"
 #include "level/cooking/CookingMethodStateCooking.h"
 #include "level/cooking/CookingMethodStateDone.h"
 #include "level/cooking/CookingMethodStateIdle.h"
 #include "level/cooking/CookingMethodStatePrepare.h"
+#include "level/cooking/ServeFlight.h"
 #include "level/food/FoodMount.h"
 #include "level/stage/StageContext.h"
 #include "level/stage/StageManager.h"
@@ -252,4 +254,21 @@ CookingMethodStateType CookingMethod::GetCurrentStateType() const {
 
 CookingMethodStateType CookingMethod::GetNextStateType() const {
     return mNextMethodState ? mNextMethodState->GetCurrentState() : CookingMethodStateType::Invalid;
+}
+
+bool CookingMethod::ServeOutputToCustomer() {
+    FoodPtr food = GetFood();
+    if (!food) return false;
+    if (LevelManager* lm = LevelManager::Instance(); lm && !lm->CanServed(food.get())) return false;
+    TakeOutput(food);
+    if (!HaveOutput()) ResetState(false);
+    return true;
+}
+
+void CookingMethod::TakeServedOutput(const FoodPtr& food) {
+    if (food) {
+        MinusOutput(mCanOutputCount);
+        StartServeFlight(food, ContentAgent);
+    }
+    CookingMethod::TakeOutput(food);
 }

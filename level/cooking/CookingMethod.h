@@ -66,6 +66,11 @@ public:
 protected:
     /// Times and batch for the station at that level.
     void ApplyUpgrade(int level);
+    /// A tap on a method that serves customers: its output goes to a customer who can take it, and the
+    /// method resets once the batch is gone. False when nothing was served.
+    bool ServeOutputToCustomer();
+    /// The take step of such a method: the batch goes down and the food flies to its customer.
+    void TakeServedOutput(const FoodPtr& food);
 
     int mOutputFoodId = -1;
     int mOutputCount = 0;

@@ -1,7 +1,5 @@
 #include "level/cooking/CookingMethodAuto.h"
 
-#include "level/LevelManager.h"
-#include "level/cooking/ServeFlight.h"
 #include "level/station/Content.h"
 
 void CookingMethodAuto::Update(float deltaTime) {
@@ -28,20 +26,7 @@ bool CookingMethodAuto::BeginCook() {
     if (!HaveOutput()) return false;
     // A batch nobody took when it was done is offered again.
     if (HasNextMethod()) return CheckAndStartNextMethod();
-    FoodPtr food = GetFood();
-    if (!food) return false;
-    if (LevelManager* lm = LevelManager::Instance(); lm && !lm->CanServed(food.get())) return false;
-    TakeOutput(food);
-    if (!HaveOutput()) ResetState(false);
-    return true;
+    return ServeOutputToCustomer();
 }
 
-void CookingMethodAuto::TakeOutput(const FoodPtr& food) {
-    if (!food) {
-        CookingMethod::TakeOutput(food);
-        return;
-    }
-    MinusOutput(mCanOutputCount);
-    StartServeFlight(food, ContentAgent);
-    CookingMethod::TakeOutput(food);
-}
+void CookingMethodAuto::TakeOutput(const FoodPtr& food) { TakeServedOutput(food); }

@@ -62,23 +62,10 @@ void CookingMethodDish::AddIngredient(const FoodData* foodData) {
 
 bool CookingMethodDish::BeginCook() {
     if (!HaveOutput()) return false;
-    FoodPtr food = GetFood();
-    if (!food) return false;
-    if (LevelManager* lm = LevelManager::Instance(); lm && !lm->CanServed(food.get())) return false;
-    TakeOutput(food);
-    if (!HaveOutput()) ResetState(false);
-    return true;
+    return ServeOutputToCustomer();
 }
 
-void CookingMethodDish::TakeOutput(const FoodPtr& food) {
-    if (!food) {
-        CookingMethod::TakeOutput(food);
-        return;
-    }
-    MinusOutput(mCanOutputCount);
-    StartServeFlight(food, ContentAgent);
-    CookingMethod::TakeOutput(food);
-}
+void CookingMethodDish::TakeOutput(const FoodPtr& food) { TakeServedOutput(food); }
 
 bool CookingMethodDish::CanThrowRubbish() {
     if (!HaveOutput()) return true;
