@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,6 +22,7 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/render/Sprite.h"
 
 namespace datatest {
 namespace {
@@ -154,6 +157,7 @@ public:
         }
         CheckIdsAcrossStages();
         CheckGuides();
+        for (std::string& problem : CheckArtAttribution()) report.problems.push_back(std::move(problem));
         std::sort(report.customerKinds.begin(), report.customerKinds.end());
         std::sort(report.propKinds.begin(), report.propKinds.end());
         std::sort(report.failureKinds.begin(), report.failureKinds.end());
@@ -953,6 +957,8 @@ private:
                 continue;
             }
             if (content->value("Id", 0) != row.Id) Problem(where, "its template's station has another Id");
+            for (const std::string& missing : MissingPictures(*tmpl))
+                Problem(where, "its template's picture \"" + missing + "\" does not exist");
             const int need = std::max(1, topLevel[row.Id]);
             auto visuals = [&](const nlohmann::json& station) {
                 const auto it = station.find("ObjContentLevelList");
@@ -981,6 +987,9 @@ private:
             auto part = Document(Row(sn + "FormFoodIcon", icon.Id), "Prefabs/Stage/" + stage.assetsPath + icon.Icon);
             if (part && !ComponentOf(*part, "FoodItem"))
                 Problem(Row(sn + "FormFoodIcon", icon.Id), "its part has no FoodItem on its root");
+            if (part)
+                for (const std::string& missing : MissingPictures(*part))
+                    Problem(Row(sn + "FormFoodIcon", icon.Id), "its part's picture \"" + missing + "\" does not exist");
         }
         // No food is made from itself, however far down.
         for (const FoodData& row : stage.foods->DataList) {
@@ -1440,6 +1449,80 @@ private:
 };
 
 }  // namespace
+
+std::vector<std::string> MissingPictures(const nlohmann::json& tmpl) {
+    std::vector<std::string> missing;
+    const std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
+        if (node.is_array()) {
+            for (const auto& item : node) walk(item);
+            return;
+        }
+        if (!node.is_object()) return;
+        for (const auto& [key, value] : node.items()) {
+            if (key != "sprite" || !value.is_string()) {
+                walk(value);
+                continue;
+            }
+            const std::string ref = value.get<std::string>();
+            if (ref.empty()) continue;
+            // "Atlas/X#entry" is an entry of a sheet: the sheet's picture or its sidecar must be there.
+            const std::string picture = ref.substr(0, ref.find('#'));
+            const bool found = !engine::Sprites::PictureFile(picture).empty() ||
+                               (picture != ref && engine::Resources::FindFile(picture, {".json"}));
+            if (!found && std::find(missing.begin(), missing.end(), ref) == missing.end()) missing.push_back(ref);
+        }
+    };
+    walk(tmpl);
+    return missing;
+}
+
+std::vector<std::string> CheckArtAttribution() {
+    namespace fs = std::filesystem;
+    const std::string list = "LICENSES/ATTRIBUTION.tsv";
+    const fs::path root = engine::Resources::Root();
+    std::vector<std::string> problems;
+    std::set<std::string> pictures;
+    for (const char* folder : {"Sprites", "UI/Icons"}) {
+        std::error_code error;
+        if (!fs::is_directory(root / folder, error)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder, error)) {
+            const std::string ext = entry.path().extension().string();
+            if (entry.is_regular_file() && (ext == ".png" || ext == ".svg" || ext == ".jpg"))
+                pictures.insert(entry.path().lexically_relative(root).generic_string());
+        }
+    }
+    std::ifstream in(root / list);
+    if (!in) {
+        if (!pictures.empty()) problems.push_back(list + ": missing, yet there are vendored pictures");
+        return problems;
+    }
+    std::set<std::string> listed;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (number == 1 || line.empty()) continue;  // the header
+        std::vector<std::string> cells;
+        std::stringstream cellsIn(line);
+        for (std::string cell; std::getline(cellsIn, cell, '\t');) cells.push_back(cell);
+        const std::string where = list + " line " + std::to_string(number);
+        if (cells.size() != 4 || cells[0].empty() || cells[2].empty()) {
+            problems.push_back(where + ": expected a file, a set, an icon and a version");
+            continue;
+        }
+        const std::string& set = cells[1];
+        if (set != "twemoji" && set != "game-icons" && set != "drawn")
+            problems.push_back(where + ": set \"" + set + "\" is neither twemoji, game-icons nor drawn");
+        else if (set != "drawn" && cells[3].find('@') == std::string::npos)
+            problems.push_back(where + ": version \"" + cells[3] + "\" names no package version");
+        if (listed.insert(cells[0]).second && !pictures.count(cells[0])) {
+            std::error_code error;
+            if (!fs::is_regular_file(root / cells[0], error))
+                problems.push_back(where + ": " + cells[0] + " does not exist");
+        }
+    }
+    for (const std::string& picture : pictures)
+        if (!listed.count(picture)) problems.push_back(list + ": " + picture + " is not listed");
+    return problems;
+}
 
 ContentReport CheckContent() {
     Checker checker;

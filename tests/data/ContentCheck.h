@@ -2,6 +2,7 @@
 // Cross-table checks of a content set: every id one table names exists where it should, and the
 // rules the game relies on hold. Each problem names its table and row.
 
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -24,5 +25,13 @@ struct ContentReport {
 
 /// Loads every table of the content under the current resources root and checks it.
 ContentReport CheckContent();
+
+/// The sprite references of a template (every "sprite" field at any depth) whose picture is not among the
+/// resources, each once, in the order met.
+std::vector<std::string> MissingPictures(const nlohmann::json& tmpl);
+
+/// The vendored pictures (everything under Sprites/ and UI/Icons/) against LICENSES/ATTRIBUTION.tsv under the
+/// current resources root: every picture is listed, every listed file exists, every row names its set.
+std::vector<std::string> CheckArtAttribution();
 
 }  // namespace datatest

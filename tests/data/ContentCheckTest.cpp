@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/render/Sprite.h"
 #include "tests/data/ContentCheck.h"
 #include "tests/data/TestAssets.h"
 
@@ -68,6 +70,44 @@ TEST(ContentCheckTest, NamesTheTableAndRowOfABrokenReference) {
         << Join(report.problems);
     EXPECT_TRUE(has("Settings/Common/Json/FormShop: the table does not load")) << Join(report.problems);
     EXPECT_TRUE(has("FormReward row Id 1: PropPath \"p\" names no UI/Item template")) << Join(report.problems);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> Sorted(std::vector<std::string> lines) {
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+TEST(ArtCheckTest, NamesEachMissingPictureOfATemplateOnce) {
+    datatest::QuietLog quiet;
+    datatest::ScopedAssetsRoot root("art");
+    engine::Sprites::ClearCache();
+    const auto tmpl = nlohmann::json::parse(R"({
+        "components": [{"type": "SpriteRenderer", "sprite": "Sprites/Stage1/Ok"}],
+        "children": [
+            {"components": [{"type": "SpriteRenderer", "sprite": "Sprites/Stage1/Gone"}]},
+            {"children": [{"components": [
+                {"type": "Image", "sprite": "Sprites/Stage1/Gone"},
+                {"type": "Image", "sprite": "Atlas/Sheet#coin"},
+                {"type": "Image", "sprite": "Atlas/None#coin"},
+                {"type": "Image", "sprite": ""},
+                {"type": "Image", "sprite": null},
+                {"type": "Text", "text": "Sprites/Stage1/Gone"}]}]}]})");
+    EXPECT_EQ(datatest::MissingPictures(tmpl), (std::vector<std::string>{"Sprites/Stage1/Gone", "Atlas/None#coin"}));
+}
+
+TEST(ArtCheckTest, EveryVendoredPictureIsListedWithItsSource) {
+    datatest::ScopedAssetsRoot root("art");
+    const std::string list = "LICENSES/ATTRIBUTION.tsv";
+    EXPECT_EQ(Sorted(datatest::CheckArtAttribution()),
+              Sorted({list + ": Sprites/Stage1/Stray.png is not listed",
+                      list + " line 4: Sprites/Stage1/Gone.png does not exist",
+                      list + " line 5: set \"clipart\" is neither twemoji, game-icons nor drawn",
+                      list + " line 6: version \"-\" names no package version",
+                      list + " line 7: expected a file, a set, an icon and a version"}));
 }
 
 }  // namespace
