@@ -105,8 +105,8 @@ void UIExtraChance::OnShow(const WindowParams& paramList) {
     if (!panel) return;
     UIExtraChancePropItem* items[] = {panel->PropRevive.Get(), panel->PropExtraTime.Get(),
                                       panel->PropExtraCustomer.Get()};
-    UIExtraChancePropItem* shown = mCase == Case::TryAgain    ? items[0]
-                                   : mCase == Case::ExtraTime ? items[1]
+    UIExtraChancePropItem* shown = mCase == Case::TryAgain        ? items[0]
+                                   : mCase == Case::ExtraTime     ? items[1]
                                    : mCase == Case::ExtraCustomer ? items[2]
                                                                   : nullptr;
     for (UIExtraChancePropItem* item : items)

@@ -35,7 +35,8 @@ UILevelSelected::SelectedNodeSource& NodeSource() {
     return source;
 }
 
-constexpr int kBoosterGuides[] = {static_cast<int>(UIGuideEnum::SuperCooker), static_cast<int>(UIGuideEnum::DoubleCoins),
+constexpr int kBoosterGuides[] = {static_cast<int>(UIGuideEnum::SuperCooker),
+                                  static_cast<int>(UIGuideEnum::DoubleCoins),
                                   static_cast<int>(UIGuideEnum::FastCooking)};
 
 }  // namespace
@@ -87,8 +88,8 @@ void UILevelSelected::OnShow(const WindowParams& paramList) {
     }
     const LevelData* row = chosen && stageInfo ? stageInfo->GetLevelData(chosen->Id) : nullptr;
     if (!row) {
-        engine::Log::Error("The level-select window has no level row for node " + std::to_string(mLevelDataInfo->Level) +
-                           " of stage " + std::to_string(stageId));
+        engine::Log::Error("The level-select window has no level row for node " +
+                           std::to_string(mLevelDataInfo->Level) + " of stage " + std::to_string(stageId));
         mLevelDataInfo = nullptr;
         return;
     }
@@ -102,7 +103,8 @@ void UILevelSelected::RefreshUI() {
     const LevelData* row = mCurLevelData;
     if (!panel || !row || !mLevelDataInfo) return;
     const int stageId = mLevelDataInfo->StageId;
-    if (LocalizeStringHandler* level = panel->StrLevel.Get()) level->Init(1)->SetText("key_level2", std::to_string(row->Level));
+    if (LocalizeStringHandler* level = panel->StrLevel.Get())
+        level->Init(1)->SetText("key_level2", std::to_string(row->Level));
     LevelWindow::SetText(panel->StrStart.Get(), "key_level1");
 
     const auto& rows = mLevelDataInfo->LevelDataList;
@@ -199,7 +201,8 @@ void UILevelSelected::OnClickUpgrade() {
     const int stageId = mLevelDataInfo->StageId;
     OnAnimePanelHide([this, stageId] {
         CloseDialog();
-        if (UIManager* ui = UIManager::Current()) ui->CloseWindow(UIRootType::TopWindow, ConStrUI::MainMenuPanel, true, false);
+        if (UIManager* ui = UIManager::Current())
+            ui->CloseWindow(UIRootType::TopWindow, ConStrUI::MainMenuPanel, true, false);
         Kettlemoor::UpgradeManager::Instance()->OpenUpgradePanel(stageId, ConStrUI::LevelSelectedPanel);
     });
 }
