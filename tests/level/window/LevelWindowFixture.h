@@ -14,18 +14,18 @@
 #include "app/economy/PlayerEnergyManager.h"
 #include "app/economy/PropManager.h"
 #include "app/event/SSP_RewardAdSuccessEvent.h"
+#include "app/ui/UIManager.h"
 #include "data/save/CurrencyLocalData.h"
 #include "data/save/KeyTaskLocalData.h"
 #include "data/save/LocalData.h"
 #include "data/save/PropLocalData.h"
 #include "data/save/StageLocalDataManager.h"
+#include "data/world/WorldDataManager.h"
 #include "data/world/WorldLevelDataInfo.h"
 #include "data/world/WorldStageDataInfo.h"
 #include "engine/host/HostBridge.h"
-#include "framework/ui/ConStrUI.h"
-#include "data/world/WorldDataManager.h"
-#include "app/ui/UIManager.h"
 #include "framework/event/EventManager.h"
+#include "framework/ui/ConStrUI.h"
 #include "level/widget/UIPropItem.h"
 #include "level/widget/UIRequirementItem.h"
 #include "level/window/UILevelSelected.h"
@@ -42,10 +42,17 @@ protected:
         nlohmann::json levels = nlohmann::json::parse(std::ifstream(stage / "FormLevel.json"));
         auto row = [](int id, int level, int mode, int goal, int goalValue, int time, int condition, bool hard,
                       bool key, int diamonds) {
-            return nlohmann::json{{"Id", id},       {"Level", level},       {"Mode", mode},
-                                  {"Goal", goal},   {"GoalValue", goalValue}, {"TimeLimit", time},
-                                  {"FailureConditionsId", condition}, {"PatienceLevelDefault", 0}, {"IsHardLevel", hard},
-                                  {"HasKey", key},  {"BonusDiamond", diamonds}};
+            return nlohmann::json{{"Id", id},
+                                  {"Level", level},
+                                  {"Mode", mode},
+                                  {"Goal", goal},
+                                  {"GoalValue", goalValue},
+                                  {"TimeLimit", time},
+                                  {"FailureConditionsId", condition},
+                                  {"PatienceLevelDefault", 0},
+                                  {"IsHardLevel", hard},
+                                  {"HasKey", key},
+                                  {"BonusDiamond", diamonds}};
         };
         // Node 6: a hard count-limit coin level (no burn, key, 5 diamonds), a dish level and a like level.
         levels["DataList"].push_back(row(100601, 6, 0, 1, 500, 0, 3, true, true, 5));
@@ -60,6 +67,12 @@ protected:
             timeline["DataList"].push_back({{"Id", id}, {"LevelId", id}, {"TimeNodeDataList", nodes}});
         }
         std::ofstream(stage / "FormTimeline.json") << timeline.dump();
+        // Fast cooking opens at a level of these tables (shipped: 100701).
+        const fs::path propTable = root / "Settings/Common/Json/FormProp.json";
+        nlohmann::json props = nlohmann::json::parse(std::ifstream(propTable));
+        for (auto& prop : props["DataList"])
+            if (prop["Id"] == 16) prop["OpenLevelId"] = 100601;
+        std::ofstream(propTable) << props.dump();
     }
     void TearDown() override {
         UILevelSelected::SetSelectedNodeSource(nullptr);
@@ -70,9 +83,7 @@ protected:
     static LocalData* Local() { return DataManager::CurrentLocalData(); }
     static GlobalData* Run() { return DataManager::Current()->GlobalDataAgent(); }
     static StageLocalData* Stage1() { return Local()->StageLocalDataManagerAgent()->GetData(1, true); }
-    static void SetPassed(int levelId, bool passed) {
-        Stage1()->GetLevelLocalData(levelId).SetIsLevelPassed(passed);
-    }
+    static void SetPassed(int levelId, bool passed) { Stage1()->GetLevelLocalData(levelId).SetIsLevelPassed(passed); }
     static int Coins() { return Local()->CurrencyLocalDataAgent()->Coin(); }
     static int Diamonds() { return Local()->CurrencyLocalDataAgent()->Diamond(); }
     static int Keys() { return Local()->KeyTaskLocalDataAgent()->KeyCount(); }
@@ -100,10 +111,8 @@ protected:
     static bool Active(const engine::GameObject* go) { return go && go->activeSelf(); }
     static bool Active(const engine::Component* c) { return c && c->gameObject()->activeSelf(); }
     template <class R>
-        requires requires(const R& r) { r.Get(); }
-    static bool Active(const R& ref) {
-        return Active(ref.Get());
-    }
+    requires requires(const R& r) { r.Get(); }
+    static bool Active(const R& ref) { return Active(ref.Get()); }
     static std::string TextOf(const engine::Text* text) { return text ? text->text() : "<none>"; }
     static std::string InfoOf(const UIRequirementItem* row) {
         return row && row->StrInfo ? TextOf(row->StrInfo->TextAgent()) : "<none>";
@@ -124,7 +133,8 @@ protected:
         if (!ui->GetRoot(UIRootType::TopWindow)->IsRegistered(ConStrUI::LevelSelectedPanel))
             ui->Register<UILevelSelected>(UIRootType::TopWindow, ConStrUI::LevelSelectedPanel);
         ui->CloseWindow(UIRootType::TopWindow, ConStrUI::LevelSelectedPanel, true, false);
-        auto* window = dynamic_cast<UILevelSelected*>(ui->OpenWindow(UIRootType::TopWindow, ConStrUI::LevelSelectedPanel));
+        auto* window =
+            dynamic_cast<UILevelSelected*>(ui->OpenWindow(UIRootType::TopWindow, ConStrUI::LevelSelectedPanel));
         Tick(30);  // its show clip
         return window;
     }
