@@ -16,6 +16,8 @@
 #include "app/event/SSP_RewardAdSuccessEvent.h"
 #include "app/ui/UIManager.h"
 #include "data/save/CurrencyLocalData.h"
+#include "data/save/DateTime.h"
+#include "data/save/EnergyLocalData.h"
 #include "data/save/KeyTaskLocalData.h"
 #include "data/save/LocalData.h"
 #include "data/save/PropLocalData.h"
@@ -88,7 +90,11 @@ protected:
     static int Diamonds() { return Local()->CurrencyLocalDataAgent()->Diamond(); }
     static int Keys() { return Local()->KeyTaskLocalDataAgent()->KeyCount(); }
     static int Energy() { return Kettlemoor::PlayerEnergyManager::Instance()->Energy(); }
-    static void SetEnergy(int value) { Kettlemoor::PlayerEnergyManager::Instance()->SetEnergy(value); }
+    /// Energy as it stands now (no recovery time owed).
+    static void SetEnergy(int value) {
+        Kettlemoor::PlayerEnergyManager::Instance()->SetEnergy(value);
+        if (EnergyLocalData* record = Local()->EnergyLocalDataAgent()) record->SetLastReduceTime(DateTime::Now());
+    }
     static int Stock(int propId) {
         const PropLocalData* record = Kettlemoor::PropManager::Instance()->GetPropLocalData(propId);
         return record ? record->RemainCount() : -1;
