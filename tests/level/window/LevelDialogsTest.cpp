@@ -104,7 +104,8 @@ TEST_F(LevelDialogsTest, AnEffectWithoutItsFlightIsLoggedReturnedAndCountsAsLand
 class PauseTest : public LevelDialogsTest {
 protected:
     UIConfig* OpenPause() {
-        auto* window = dynamic_cast<UIConfig*>(UIManager::Current()->OpenWindow(UIRootType::Window, ConStrUI::ConfigPanel));
+        auto* window =
+            dynamic_cast<UIConfig*>(UIManager::Current()->OpenWindow(UIRootType::Window, ConStrUI::ConfigPanel));
         Tick(30);
         return window;
     }
@@ -264,8 +265,9 @@ TEST_F(LevelDialogsTest, DecliningMovesToTheGoalSummaryAtOnce) {
 TEST_F(LevelDialogsTest, AMissingStockRecordIsLoggedAndReadAsNoneInStock) {
     Play(100101);
     auto& records = Local()->PropLocalDataManagerAgent()->PropLocalDataList();
-    records.erase(std::remove_if(records.begin(), records.end(), [](const PropLocalData& r) { return r.PropId() == 12; }),
-                  records.end());
+    records.erase(
+        std::remove_if(records.begin(), records.end(), [](const PropLocalData& r) { return r.PropId() == 12; }),
+        records.end());
     Level()->ChangeLevelState(LevelFsmState::CheckExtra);
     Tick(30);
     EXPECT_EQ(ErrorLines("道具本地数据为 Null，id：12"), 1);
