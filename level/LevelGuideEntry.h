@@ -7,6 +7,8 @@
 
 #include "data/tables/ConfigEnums.h"
 
+class WorldLevelDataInfo;
+
 class LevelGuideEntry {
 public:
     using Callback = std::function<void()>;
@@ -26,6 +28,14 @@ public:
     virtual void GuideEnd() {}
     /// `GuideManager.IsInGuide()`.
     virtual bool IsInGuide() const { return false; }
+    /// `GuideManager.IsTriggerGameOutsideGuide(guideId, node)`: the out-of-level guide is due for the node.
+    virtual bool IsTriggerGameOutsideGuide(int guideId, const WorldLevelDataInfo* node) const {
+        (void)guideId;
+        (void)node;
+        return false;
+    }
+    /// `GuideManager.CheckOutsideGuide(guideId)`: starts that out-of-level guide.
+    virtual void CheckOutsideGuide(int guideId) { (void)guideId; }
 
     /// The entry in use (the default until one is set).
     static LevelGuideEntry& Current();

@@ -61,6 +61,10 @@ public:
     Customer* GetCustomerServed(const Food* food) const;
     /// The try-again revive of an all-happy failure refills the waiting customers.
     void ResetPatienceFull() {}
+    /// The cake may be used: no cake runs and some waiting customer is below full patience.
+    bool CanUsePatienceFullProp() const { return false; }
+    /// The cake: every waiting customer held at full patience for that many seconds.
+    void SetCustomerPatienceFull(int fullPatienceTime) { (void)fullPatienceTime; }
 
     /// The customers on stage, in arrival order.
     std::vector<std::shared_ptr<Customer>>& CustomerList() { return mCustomerList; }

@@ -1,5 +1,7 @@
 #include "level/fsm/LevelFsmSettlement.h"
 
+#include <utility>
+
 #include "app/ads/AdManager.h"
 #include "app/ui/UIManager.h"
 #include "engine/Log.h"
@@ -51,7 +53,10 @@ void LevelFsmSettlement::OnNotify(Kettlemoor::SSP_InterstitialCloseEvent&) {
     mHandled = true;
     StopTimeOut();
     if (mUIName.empty()) return;
-    if (!OpenWaitedWindow(mUIName.c_str())) mLevelManager->ReturnToMainScene();
+    // Forgotten once used: the result window grants, spends and counts when it opens, so a second
+    // close report must not open it again.
+    const std::string uiName = std::exchange(mUIName, std::string());
+    if (!OpenWaitedWindow(uiName.c_str())) mLevelManager->ReturnToMainScene();
 }
 
 void LevelFsmSettlement::OnExit() {

@@ -121,7 +121,7 @@ void CustomerBill::SetUpLanding(engine::GameObject* obj, const char* effectName)
     effect->EffectName = effectName;
     effect->StartFlyPos = mDinePos;
     std::shared_ptr<CustomerBill> self = shared_from_this();
-    effect->SetLandingCallback([self] { self->AddScore(); });
+    effect->RegisterCallback([self] { self->AddScore(); });
     effect->StartFly(OrderPos, target, mGoalMode == GoalMode::Like, kFlyTime);
 }
 
@@ -139,7 +139,7 @@ void CustomerBill::SetUpSecondLanding(engine::GameObject* obj, const char* effec
     effect->EffectName = effectName;
     effect->StartFlyPos = mDinePos;
     std::shared_ptr<CustomerBill> self = shared_from_this();
-    effect->SetLandingCallback([self] { self->AddScore(); });
+    effect->RegisterCallback([self] { self->AddScore(); });
     effect->DelayFly(OrderPos, target, kSecondFlyDelay, kFlyTime);
 }
 

@@ -593,6 +593,13 @@ private:
             for (const FailureConditionData& row : failures->DataList) {
                 const int type = static_cast<int>(row.TargetType);
                 if (type < 0 || type > 3) Problem(Row("FormFailureConditions", row.Id), "TargetType is no condition");
+                // Some dialogs read a level's FailureConditionsId as the condition itself: 1 all happy,
+                // 2 no garbage, 3 no burn. Those ids must be the rows of those types.
+                static const char* const kTypeOfId[] = {"", "AllHappy", "NoGarbage", "NoBurn"};
+                if (row.Id >= 1 && row.Id <= 3 && type != row.Id)
+                    Problem(Row("FormFailureConditions", row.Id), std::string("must be the ") + kTypeOfId[row.Id] +
+                                                                      " condition (TargetType " +
+                                                                      std::to_string(row.Id) + ")");
             }
         }
     }

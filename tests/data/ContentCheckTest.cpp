@@ -70,6 +70,11 @@ TEST(ContentCheckTest, NamesTheTableAndRowOfABrokenReference) {
         << Join(report.problems);
     EXPECT_TRUE(has("Settings/Common/Json/FormShop: the table does not load")) << Join(report.problems);
     EXPECT_TRUE(has("FormReward row Id 1: PropPath \"p\" names no UI/Item template")) << Join(report.problems);
+    // The old numbering (1 none, 2-4 the conditions) would show most levels as all-happy.
+    EXPECT_TRUE(has("FormFailureConditions row Id 1: must be the AllHappy condition (TargetType 1)"))
+        << Join(report.problems);
+    EXPECT_TRUE(has("FormFailureConditions row Id 3: must be the NoBurn condition (TargetType 3)"))
+        << Join(report.problems);
 }
 
 }  // namespace

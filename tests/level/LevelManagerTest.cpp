@@ -66,18 +66,22 @@ TEST_F(LevelManagerTest, ComboWrapsAtItsMaximumAndPaysEachRow) {
     EXPECT_FALSE(combos.last->AddComboCoinImmediately) << "no wrap, no immediate credit";
 
     // From level 4, two foods at once: level 5 (8 coins), then level 1 (none).
+    // The wrap has the game window credit the pending coins at once.
     level->ComboLevel = 4;
     Result()->DelayComboCoin = 0;
+    Result()->ComboCoinCount = 0;
     level->CalculateCombo(2, nullptr);
     EXPECT_EQ(level->ComboLevel, 1);
-    EXPECT_EQ(Result()->DelayComboCoin, 8);
+    EXPECT_EQ(Result()->ComboCoinCount, 8);
+    EXPECT_EQ(Result()->DelayComboCoin, 0);
     EXPECT_TRUE(combos.last->AddComboCoinImmediately);
 
     DataManager::Current()->GlobalDataAgent()->GetLevelExternalPropsInfo()->UseDoubleCoinsProp = true;
     level->ComboLevel = 4;
     Result()->DelayComboCoin = 0;
+    Result()->ComboCoinCount = 0;
     level->CalculateCombo(2, nullptr);
-    EXPECT_EQ(Result()->DelayComboCoin, 16) << "doubled with the double-coins prop";
+    EXPECT_EQ(Result()->ComboCoinCount, 16) << "doubled with the double-coins prop";
 }
 
 TEST_F(LevelManagerTest, AComboIsLiveAtExactlyItsTimeAndStaleAFrameLater) {

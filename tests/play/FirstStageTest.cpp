@@ -75,8 +75,8 @@ protected:
         stage = Level()->StageManagerAgent.Get();
         ASSERT_NE(stage, nullptr);
         ASSERT_TRUE(stage->IsStageLoaded());
-        Level()->ChangeLevelState(LevelFsmState::ContentUpgrade);  // the goal window closes
-        ASSERT_TRUE(TickUntil([] { return LevelManager::Instance()->IsGameRunning(); }));
+        // The goal window flies its icons to the HUD and closes by itself; its mask covers the stage till then.
+        ASSERT_TRUE(TickUntil([] { return LevelManager::Instance()->IsGameRunning(); }, 300));
         Tick();  // the first running frame: the stations enter their first state
     }
 
