@@ -167,7 +167,8 @@ std::shared_ptr<AICustomer> CustomerManagerBase::CreateGuideCustomer(const Guide
     auto customer = std::make_shared<Customer>(this, node.get(), false);
     customer->InOutDataAgent = inOut;
     DineAreaManager* seats = DineAreaManager::Instance();
-    std::shared_ptr<DineNumber> reservation = seats->CanGetDineNumber() ? seats->GetDineNumber(config->PosIndex) : nullptr;
+    std::shared_ptr<DineNumber> reservation =
+        seats->CanGetDineNumber() ? seats->GetDineNumber(config->PosIndex) : nullptr;
     if (!reservation) {
         engine::Log::Error("引导流程中没有获取到空闲的用餐座位，座位编号：" + std::to_string(config->PosIndex));
         return nullptr;

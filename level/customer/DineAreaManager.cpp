@@ -64,8 +64,7 @@ void DineAreaManager::RecycleDineArea(DineArea* dineArea) {
         engine::Log::Error("无法回收空的用餐位置！！！");
         return;
     }
-    if (std::find(mEmptyDineAreaList.begin(), mEmptyDineAreaList.end(), dineArea) != mEmptyDineAreaList.end())
-        return;
+    if (std::find(mEmptyDineAreaList.begin(), mEmptyDineAreaList.end(), dineArea) != mEmptyDineAreaList.end()) return;
     // A seat of an earlier layout (or none of the stage's) would dangle in the free list.
     if (std::none_of(mDineAreaList.begin(), mDineAreaList.end(),
                      [dineArea](const std::unique_ptr<DineArea>& seat) { return seat.get() == dineArea; })) {

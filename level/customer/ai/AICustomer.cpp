@@ -61,8 +61,7 @@ std::string AICustomer::CannotArriveReason() const {
 void AICustomer::GiveUp(const std::string& reason) {
     if (mIsGivenUp) return;
     mIsGivenUp = true;
-    const int customerId =
-        CustomerAgent && CustomerAgent->TimeNodeData ? CustomerAgent->TimeNodeData->CustomerId : 0;
+    const int customerId = CustomerAgent && CustomerAgent->TimeNodeData ? CustomerAgent->TimeNodeData->CustomerId : 0;
     engine::Log::Error("Customer " + std::to_string(customerId) + " can never arrive (" + reason +
                        "): its seat is freed and it counts as gone");
     ReleaseSeat();
@@ -87,7 +86,8 @@ std::shared_ptr<BehaviourTreeActionNode> Leaf(const char* name, BehaviourTreeFun
 
 AICustomer::Node AICustomer::BuildRoot(Node enterRoom, Node atBar) {
     auto walkToExit = BehaviourTreeSequenceNode::Create(
-        "WalkToExitRoot", {Leaf("SetExit", AICustomerAction::SetWalkOutStage), Leaf("Walking", AICustomerAction::Walking)});
+        "WalkToExitRoot",
+        {Leaf("SetExit", AICustomerAction::SetWalkOutStage), Leaf("Walking", AICustomerAction::Walking)});
     auto leave = BehaviourTreeSequenceNode::Create(
         "Leave", {Leaf("LeaveRoomBegin", AICustomerAction::LeaveRoomBegin), walkToExit->Clone(),
                   Leaf("ChangeCustomerStateToOutRoom", AICustomerAction::ChangeCustomerStateToOutRoom)});
@@ -103,9 +103,9 @@ AICustomer::Node AICustomer::BuildRoot(Node enterRoom, Node atBar) {
 
 std::shared_ptr<BehaviourTreeConditionNode> AICustomer::BuildTrySettleAccounts() {
     auto leaveStage = BehaviourTreeSequenceNode::Create(
-        "LeaveStage", {Leaf("Celebrate", AICustomerAction::CheckCelebrate),
-                       Leaf("CelebrateEnd", AICustomerAction::CelebrateEnd),
-                       Leaf("ChangeCustomerStateToLeave", AICustomerAction::ChangeCustomerStateToLeave)});
+        "LeaveStage",
+        {Leaf("Celebrate", AICustomerAction::CheckCelebrate), Leaf("CelebrateEnd", AICustomerAction::CelebrateEnd),
+         Leaf("ChangeCustomerStateToLeave", AICustomerAction::ChangeCustomerStateToLeave)});
     auto settle = BehaviourTreeSequenceNode::Create(
         "SettleAccounts", {BehaviourTreeDelayNode::Create("DelayTime", kCheckoutDelay),
                            Leaf("AskToCheckout", AICustomerAction::AskToCheckout), leaveStage->Clone()});
