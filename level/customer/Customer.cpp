@@ -24,17 +24,11 @@ Customer::Customer(CustomerManagerBase* customerManager, const ::TimeNodeData* t
 
 Customer::~Customer() = default;
 
-float Customer::Speed() const {
-    return CustomerDataAgent ? static_cast<float>(CustomerDataAgent->CustomerSpeed) : 0.0f;
-}
+float Customer::Speed() const { return CustomerDataAgent ? static_cast<float>(CustomerDataAgent->CustomerSpeed) : 0.0f; }
 void Customer::SetSortingOrder(int value) { CustomerBase::SetSortingOrder(value); }
-bool Customer::IsHungry() const {
-    return CustomerDataAgent && CustomerDataAgent->CustomerType == CustomerEnum::BigBelly;
-}
+bool Customer::IsHungry() const { return CustomerDataAgent && CustomerDataAgent->CustomerType == CustomerEnum::BigBelly; }
 bool Customer::IsLike() const { return false; }
-bool Customer::IsPatienceFull() const {
-    return mUseFullPatienceProp || CurPatience == static_cast<float>(_patienceMax);
-}
+bool Customer::IsPatienceFull() const { return mUseFullPatienceProp || CurPatience == static_cast<float>(_patienceMax); }
 float Customer::GetPatiencePercent() const {
     return _patienceMax > 0 ? CurPatience / static_cast<float>(_patienceMax) : 0.0f;
 }
