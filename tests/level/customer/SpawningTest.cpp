@@ -3,11 +3,10 @@
 // customers, and timelines with nothing to give.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "app/event/PropFullPatientTimeOutEvent.h"
@@ -27,7 +26,9 @@ struct Arrival {
     bool operator==(const Arrival&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const Arrival& a) { return out << "(" << a.clock << ", " << a.customerId << ")"; }
+std::ostream& operator<<(std::ostream& out, const Arrival& a) {
+    return out << "(" << a.clock << ", " << a.customerId << ")";
+}
 
 class SpawningTest : public CustomerFlowFixture {
 protected:
