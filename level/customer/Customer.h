@@ -3,7 +3,9 @@
 // orders, loses patience while it waits, is served by the plates, pays through a bill and leaves.
 // Its behaviour tree decides when each step happens; this class holds the data and the rules.
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -27,7 +29,7 @@ class UICustomerOrderItem;
 class UIFullPatientEffect;
 class UIRequestItem;
 
-class Customer : public CustomerBase {
+class Customer : public CustomerBase, public std::enable_shared_from_this<Customer> {
 public:
     /// Made by the customer manager from one timeline node. Without manager or node: an error line
     /// and the customer stays unset.
@@ -188,6 +190,14 @@ public:
     /// The avatar is not in its check-order clip.
     bool IsCelebrateEnd() const;
     CustomerManagerBase* GetCustomerManager() const { return mCustomerManager; }
+    /// The seat's number in the layout (its bills name it); -1 without one.
+    static int SeatNumberOf(const DineArea* seat);
+    /// Expires when the customer is destroyed: callbacks that outlive a step (a dish in flight) check it.
+    std::weak_ptr<const int> LifeToken() const { return mLifeToken; }
+    /// The customer still exists (token alive) and has not left the stage.
+    static bool IsPresent(const std::weak_ptr<const int>& token, const Customer* customer) {
+        return customer && !token.expired() && !customer->mIsLeaveEnd;
+    }
 
 protected:
     /// A stand-in customer with no data (for doubles that set the values the rules read).
@@ -195,9 +205,13 @@ protected:
 
 private:
     /// A callback made now runs only while this customer still exists and has not left.
+    /// Wraps a step that runs later so that it does nothing once the customer is gone or has left.
+    std::function<void()> Guarded(std::function<void(Customer&)> step);
     void OnAvatarLoaded(RoleRender* role, const Tile2& tilePos, bool isOutOfScreen);
-    void RecycleOrderFoods();
-    int PatienceStepCount() const;
+    /// The avatar back to the avatar pool (the character pool without one); forgotten.
+    void GiveBackAvatar();
+    /// Each problem of the data row is reported once per customer kind and level.
+    void ReportRowProblem(int problem, const std::string& message) const;
 
     CustomerManagerBase* mCustomerManager = nullptr;
     std::shared_ptr<int> mLifeToken = std::make_shared<int>(0);

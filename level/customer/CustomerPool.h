@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <map>
+#include <set>
+#include <utility>
 #include <vector>
 
 class CustomerAvatarData;
@@ -30,4 +32,10 @@ public:
     void Preload(std::function<void()> onLoadedCallback);
     /// Empties the character pool.
     void Clear(bool isAsync);
+
+    /// True the first time a problem of a customer row is met in this level (so its line is written once).
+    bool FirstReport(int customerId, int problem) { return mReportedRowProblems.emplace(customerId, problem).second; }
+
+private:
+    std::set<std::pair<int, int>> mReportedRowProblems;
 };

@@ -51,9 +51,12 @@ float CustomerRender::EmotionValue(int curPatienceStage, bool forceNormal) {
     const auto stage = static_cast<PatienceStage>(curPatienceStage);
     if (forceNormal || stage == PatienceStage::Normal) return 0.6f;
     switch (stage) {
-        case PatienceStage::Upset: return 0.3f;
-        case PatienceStage::Angry: return 0.0f;
-        default: return 1.0f;
+        case PatienceStage::Upset:
+            return 0.3f;
+        case PatienceStage::Angry:
+            return 0.0f;
+        default:
+            return 1.0f;
     }
 }
 

@@ -48,4 +48,7 @@ class OrderFoodItem : public UIMonoBase {
 
 protected:
     void Awake() override;
+
+private:
+    void OnAnimePanelHideCallback(Action callback);
 };
