@@ -53,10 +53,8 @@ void CustomerManagerBase::Clear() {
     const auto agents = mAICustomerList;
     for (const auto& agent : agents) {
         agent->ReleaseSeat();
-        if (Customer* customer = agent->CustomerAgent.get()) {
-            customer->HideOrderUI(false);
-            customer->OnLeaveEnd();
-        }
+        // Bubbles closed without their animation, the avatar back to its pool.
+        if (Customer* customer = agent->CustomerAgent.get()) customer->Clear();
     }
     mAICustomerList.clear();
     mIsInExtra = false;

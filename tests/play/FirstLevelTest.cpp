@@ -85,7 +85,8 @@ protected:
     CookingMethod* Grill() const { return dynamic_cast<CookingMethod*>(Station(102)->CookingMethodList.at(0).get()); }
     std::vector<Content*> Plates() const {
         std::vector<Content*> plates;
-        for (const auto& plate : dynamic_cast<ContentGroup*>(Station(103))->OpenContents()) plates.push_back(plate.Get());
+        for (const auto& plate : dynamic_cast<ContentGroup*>(Station(103))->OpenContents())
+            plates.push_back(plate.Get());
         return plates;
     }
     static FoodPtr PlateFood(Content* plate) {
@@ -137,9 +138,9 @@ protected:
     /// The level's end as the stand-in windows need it: the extra chance declined when offered, then the
     /// goal summary closed; answers at the win or fail window.
     void RunToTheEndWindows() {
-        ASSERT_TRUE(TickUntil([] { return LevelState() == LevelFsmState::GoalEnd ||
-                                          LevelState() == LevelFsmState::CheckExtra; },
-                              60 * 20));
+        ASSERT_TRUE(TickUntil(
+            [] { return LevelState() == LevelFsmState::GoalEnd || LevelState() == LevelFsmState::CheckExtra; },
+            60 * 20));
         if (LevelState() == LevelFsmState::CheckExtra) {
             Level()->ResumeGame();
             LevelManager::mGameController->CustomerPause(false);

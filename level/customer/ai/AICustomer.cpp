@@ -67,7 +67,7 @@ void AICustomer::GiveUp(const std::string& reason) {
     ReleaseSeat();
     State = CustomerState::OutRoom;
     if (OnLeaveBegin) OnLeaveBegin();
-    if (CustomerAgent) CustomerAgent->OnLeaveEnd();
+    if (CustomerAgent) CustomerAgent->Clear();
     // The manager may drop this agent here: nothing of it is touched afterwards.
     if (OnLeaveEnd) OnLeaveEnd();
 }
