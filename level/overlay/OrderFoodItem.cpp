@@ -7,8 +7,8 @@
 #include "framework/base/TransformExtension.h"
 #include "level/overlay/UICustomerOrderItem.h"
 
-KM_REGISTER_COMPONENT(OrderFoodItem, UIMonoBase, AnimatorController, ObjAnyFoodIcon, ObjCheckIcon, Duration,
-                      TransFoodRoot)
+// The plain slot's elements; its animator comes with its look.
+KM_REGISTER_COMPONENT(OrderFoodItem, UIMonoBase, ObjAnyFoodIcon, Duration, TransFoodRoot)
 
 namespace {
 bool CanAnimate(const engine::Animator* animator) {

@@ -17,8 +17,9 @@
 #include "level/rules/CustomerBill.h"
 #include "level/rules/LevelResult.h"
 
-KM_REGISTER_COMPONENT(UICustomerOrderItem, CanvasItemPosFitter, AnimatorController, OrderItemLayoutGroup,
-                      OrderFoodItems, ObjCenter, ObjLikeIcon, ObjDoubleIcon, ObjWarningIcon, ObjCombo)
+// The plain bubble's elements; its animator and double-coins marker come with its look.
+KM_REGISTER_COMPONENT(UICustomerOrderItem, CanvasItemPosFitter, OrderItemLayoutGroup, OrderFoodItems, ObjCenter,
+                      ObjLikeIcon, ObjWarningIcon, ObjCombo)
 
 namespace {
 
