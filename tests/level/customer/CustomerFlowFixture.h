@@ -16,6 +16,7 @@
 #include "level/customer/DineAreaManager.h"
 #include "level/customer/ai/AICustomer.h"
 #include "level/stage/DineAreaData.h"
+#include "level/stage/InOutData.h"
 #include "tests/level/LevelFixture.h"
 
 namespace leveltest {
@@ -49,6 +50,12 @@ protected:
     /// The level entered and running, its own manager making nobody, and `seatCount` seats on row 2.
     void EnterRunningLevel(int seatCount, int levelId = 100101) {
         EnterLevel(levelId);
+        // The stand-in stage gets the grid of the first stage's layout: 10 x 16 tiles of 100.
+        stage->StageInfo->TileWidth = 100;
+        stage->StageInfo->TileHeight = 100;
+        stage->StageInfo->StageWidth = 10;
+        stage->StageInfo->StageHeight = 16;
+        stage->StageInfo->InOutDataList = {InOutData{{0, 9}, {9, 9}}};
         CloseGoal();
         Controller()->GetCustomerManager()->PauseCustomer(false);
         Seats(seatCount);

@@ -128,15 +128,13 @@ TEST_F(TreesTest, ATimelineCustomerWalksInOrdersIsServedPaysCelebratesAndWalksOu
     EXPECT_EQ(life.celebrating, life.leftBar + 1);
     EXPECT_EQ(Victory(), 1);
     ASSERT_TRUE(StepUntil([&] { return life.seatFreed; }));
-    EXPECT_GE(life.seatFreed, life.celebrating + 64) << "the seat is held while the 1 s clip plays";
-    EXPECT_LE(life.seatFreed, life.celebrating + 64 + 3);
+    // The 1 s clip plays from the frame it starts (64 frames, ending on the 64th); the tick after sees it
+    // ended and frees the seat.
+    EXPECT_EQ(life.seatFreed, life.celebrating + 64 + 1) << "the seat is held while the clip plays";
     EXPECT_EQ(life.leaving, life.seatFreed);
     EXPECT_EQ(FreeSeats(), 2u);
     EXPECT_EQ(Guest()->DineAreaAgent, nullptr);
 
-    auto* customers = static_cast<CustomerManagerCountLimit*>(Controller()->GetCustomerManager());
-    const int leftBefore = customers->GetRemainCustomerCount();
-    (void)leftBefore;
     ASSERT_TRUE(StepUntil([&] { return life.gone; }));
     EXPECT_EQ(life.gone, life.leaving + 3 + WalkTicks(Guest()->mWalkDuration) + 4)
         << "begin to leave, set the exit, walk, then out of the room a tick after the branch";
@@ -199,8 +197,8 @@ TEST_P(SentAwayAtTheBarTest, PaysForWhatWasServedAfterHalfASecondWithoutBonus) {
     EXPECT_EQ(Guest()->CurPatience, 0.0f);
     EXPECT_EQ(Guest()->CurPatienceStage, GetParam().isAngry ? PatienceStage::Angry : before);
     ASSERT_TRUE(StepUntil([&] { return life.leftBar; }));
-    // Patience found out, the run-out begun, then the settling: half a second, then pay.
-    EXPECT_EQ(life.leftBar, sent + 3 + 32);
+    // A tick finds patience out and begins the run-out; the next starts the half second; then it pays.
+    EXPECT_EQ(life.leftBar, sent + 2 + 32);
     EXPECT_EQ(GameBehaviourController().OnCheckout(Guest()), Guest()->FoodPriceTotal) << "no bonus at 0";
     ASSERT_TRUE(StepUntil([&] { return life.celebrating; }));
     EXPECT_EQ(Victory(), GetParam().victory);
@@ -221,7 +219,7 @@ TEST_F(TreesTest, SentAwayWithItsRequestUpItStillOrdersThenCancels) {
     ASSERT_TRUE(StepUntil([&] { return life.ordered; })) << "the bubble closes on its own";
     EXPECT_EQ(Guest()->GetPatiencePercent(), 0.0f) << "its order opens with no patience";
     ASSERT_TRUE(StepUntil([&] { return life.leftBar; }, 10));
-    EXPECT_EQ(life.leftBar, life.ordered + 4) << "patience found out, run-out, no checkout: cancel";
+    EXPECT_EQ(life.leftBar, life.ordered + 2) << "patience found out and run out, nothing served: it cancels";
     EXPECT_EQ(Guest()->FoodPriceTotal, 0);
     EXPECT_EQ(Result()->UnHappyCount, 0);
 }
