@@ -183,9 +183,10 @@ TEST_F(FirstLevelTest, ServingEveryBurgerWinsWithThePricesAndTheirPatienceBonuse
         }
     }
     ASSERT_EQ(arrivals.size(), 3u);
-    EXPECT_NEAR(arrivals[0], 1.0f, 0.02f);
-    EXPECT_NEAR(arrivals[1], 5.5f, 0.02f);
-    EXPECT_NEAR(arrivals[2], 10.4f, 0.02f);
+    // Seen by the player between its steps (a tap takes two frames).
+    EXPECT_NEAR(arrivals[0], 1.0f, 0.04f);
+    EXPECT_NEAR(arrivals[1], 5.5f, 0.04f);
+    EXPECT_NEAR(arrivals[2], 10.4f, 0.04f);
     EXPECT_EQ(served.size(), 3u);
     EXPECT_EQ(paid.size(), 3u);
     EXPECT_EQ(Result()->UnHappyCount, 0);
@@ -195,7 +196,7 @@ TEST_F(FirstLevelTest, ServingEveryBurgerWinsWithThePricesAndTheirPatienceBonuse
     EXPECT_TRUE(Result()->IsSuccess());
     EXPECT_TRUE(IsOpen("UIGameWinPanel"));
     EXPECT_FALSE(IsOpen("UIGameFailPanel"));
-    EXPECT_TRUE(Customers() == nullptr || Customers()->mAICustomerList.empty());
+    EXPECT_TRUE(Customers() == nullptr || Customers()->IsAllCustomerLeaved()) << "nobody left at the bar";
 }
 
 TEST_F(FirstLevelTest, WithoutATapThreeCustomersLeaveUnservedAndTheLevelIsLost) {
