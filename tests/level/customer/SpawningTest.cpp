@@ -14,6 +14,7 @@
 #include "level/customer/CustomerManagerCountLimit.h"
 #include "level/customer/CustomerManagerTimeLimit.h"
 #include "level/customer/ExtraCustomerQueue.h"
+#include "level/fsm/LevelFsmManager.h"
 #include "tests/common/EventCounter.h"
 #include "tests/level/customer/CustomerFlowFixture.h"
 
@@ -189,6 +190,87 @@ TEST_F(BadPropSpawningTest, AnExtraWhosePropIsNoNumberGrantsNobodyButItsQueueSta
     EXPECT_EQ(ErrorLines("道具 Value 不是整数，道具 Id：11"), 1);
     EXPECT_TRUE(Run(m, 6).empty());
 }
+
+TEST_F(SpawningTest, ACountLimitLevelEndsAsItsLastCustomerBeginsToLeaveWhileItStillWalksOut) {
+    EnterRunningLevel(3, 100201);  // three customers at 1, 5 and 9 s
+    CustomerManagerBase* customers = Controller()->GetCustomerManager();
+    customers->ResumeCustomer(false);
+    ASSERT_TRUE(TickUntil([&] { return customers->GetBarCustomerList().size() == 3; }, 60 * 20));
+    customers->ForceAllCustomerLeave(true);
+    ASSERT_TRUE(TickUntil([] { return State() != LevelFsmState::Running; }, 60 * 5));
+    EXPECT_TRUE(customers->IsGameEnd());
+    ASSERT_EQ(customers->mAICustomerList.size(), 3u) << "all three are still walking out";
+    for (const auto& agent : customers->mAICustomerList) EXPECT_EQ(agent->State, CustomerState::Leave);
+}
+
+TEST_F(SpawningTest, ARestartAfterCustomersWereSentAwayHasEverySeatFree) {
+    EnterRunningLevel(3, 100201);
+    CustomerManagerBase* customers = Controller()->GetCustomerManager();
+    customers->ResumeCustomer(false);
+    ASSERT_TRUE(TickUntil([&] { return customers->ComeCustomerCount() == 2; }, 60 * 10));
+    ASSERT_EQ(customers->mAICustomerList[0]->State, CustomerState::AtBar);
+    ASSERT_EQ(customers->mAICustomerList[1]->State, CustomerState::EnterRoom);
+    customers->ForceAllCustomerLeave(true);
+    EXPECT_EQ(FreeSeats(), 2u) << "the one walking in frees its seat at once; the one at the bar when it leaves";
+    Level()->RestartGame();
+    EXPECT_EQ(FreeSeats(), 3u);
+    for (const auto& seat : DineAreaManager::Instance()->DineAreaList()) EXPECT_EQ(seat->State, DineAreaState::Empty);
+    EXPECT_TRUE(Controller()->GetCustomerManager()->mAICustomerList.empty());
+}
+
+/// Customer rows that can never reach a seat, laid over the shipped tables.
+class NeverArrivingTest : public SpawningTest, public ::testing::WithParamInterface<std::pair<int, const char*>> {
+protected:
+    void SetUp() override {
+        SpawningTest::SetUp();
+        const auto customersFile = root / "Settings/Common/Json/FormCustomer.json";
+        nlohmann::json rows = nlohmann::json::parse(std::ifstream(customersFile));
+        const nlohmann::json regular = rows["DataList"][0];
+        auto add = [&](int id, const char* field, nlohmann::json value) {
+            nlohmann::json row = regular;
+            row["Id"] = id;
+            row[field] = std::move(value);
+            rows["DataList"].push_back(row);
+        };
+        add(91, "CustomerAvatarIdList", nlohmann::json::array());
+        add(92, "CustomerAvatarIdList", {99});
+        add(93, "CustomerAvatarIdList", {98});
+        add(94, "CustomerSpeed", 0);
+        std::ofstream(customersFile) << rows.dump();
+        const auto avatarsFile = root / "Settings/Common/Json/FormCustomerAvatar.json";
+        nlohmann::json avatars = nlohmann::json::parse(std::ifstream(avatarsFile));
+        nlohmann::json nowhere = avatars["DataList"][0];
+        nowhere["Id"] = 98;
+        nowhere["AssetPath"] = "Customer_Nowhere";
+        avatars["DataList"].push_back(nowhere);
+        std::ofstream(avatarsFile) << avatars.dump();
+    }
+};
+
+TEST_P(NeverArrivingTest, ItsSeatIsFreedAndItCountsAsGoneSoTheLevelStillEnds) {
+    EnterRunningLevel(2);
+    const int id = GetParam().first;
+    const LevelTimelineData timeline = MakeTimeline({{1, id}, {0, 1}, {0, id}});
+    auto& m = Make<CustomerManagerCountLimit>(&timeline);
+    m.CustomerCount = m.GetTotalCustomerCount();
+    for (int i = 0; i < 64 * 3; ++i) m.OnUpdate(kTick);
+    EXPECT_EQ(m.ComeCustomerCount(), 3) << "each came in turn, the seats given back";
+    ASSERT_EQ(m.mAICustomerList.size(), 1u) << "only the regular one stays";
+    EXPECT_EQ(FreeSeats(), 1u);
+    EXPECT_EQ(ErrorLines(GetParam().second), 2);
+    EXPECT_FALSE(m.IsGameEnd());
+    m.ForceAllCustomerLeave(true);
+    for (int i = 0; i < 64 * 2 && !m.IsGameEnd(); ++i) m.OnUpdate(kTick);
+    EXPECT_TRUE(m.IsGameEnd());
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, NeverArrivingTest,
+                         ::testing::Values(std::pair{999, "can never arrive (no CustomerData row)"},
+                                           std::pair{91, "can never arrive (no look to wear)"},
+                                           std::pair{92, "can never arrive (no look to wear)"},
+                                           std::pair{93, "can never arrive (no avatar could be made)"},
+                                           std::pair{94, "can never arrive (CustomerSpeed is not above 0)"}),
+                         [](const auto& info) { return "Customer" + std::to_string(info.param.first); });
 
 }  // namespace
 }  // namespace leveltest
