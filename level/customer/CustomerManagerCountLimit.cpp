@@ -8,8 +8,16 @@
 #include "data/registry/CommonFormManager.h"
 #include "engine/Log.h"
 #include "framework/event/EventManager.h"
+#include "level/customer/ExtraCustomerQueue.h"
+#include "level/customer/FixCustomerQueue.h"
 
 using Kettlemoor::CommonFormManager;
+
+namespace {
+
+void RaiseLeaveAll() { EventManager::Instance()->TriggerEvent<Kettlemoor::CustomerLeaveAllEvent>()->Data().Trigger(); }
+
+}  // namespace
 
 void CustomerManagerCountLimit::SetComeCustomerCount(int value) {
     CustomerManagerBase::SetComeCustomerCount(value);
@@ -19,8 +27,22 @@ void CustomerManagerCountLimit::SetComeCustomerCount(int value) {
         .Trigger();
 }
 
+void CustomerManagerCountLimit::InitCustomerQueue() {
+    mFixCustomerQueue = std::make_unique<FixCustomerQueue>(TimeLineData);
+}
+
+void CustomerManagerCountLimit::TryCreateCustomer() {
+    if (IsGameEnd()) return;
+    if (mIsInExtra)
+        TryPopCustomer(mExtraCustomerQueue.get());
+    else
+        TryPopCustomer(mFixCustomerQueue.get());
+}
+
 void CustomerManagerCountLimit::StartExtra() {
     mIsInExtra = true;
+    // Made before anything can fail, so the spawner always finds the queue of an extra.
+    if (!mExtraCustomerQueue) mExtraCustomerQueue = std::make_unique<ExtraCustomerQueue>();
     const GlobalConfig* config = CommonFormManager::GlobalConfigAgent();
     const int propId = config ? config->AddExtraCustomerPropId : 0;
     const PropData* prop = CommonFormManager::GetPropData(propId);
@@ -29,22 +51,33 @@ void CustomerManagerCountLimit::StartExtra() {
         return;
     }
     int count = 0;
-    if (Utils::TryGetPropIntValue(*prop, count)) ExtraCustomerCount += count;
+    if (!Utils::TryGetPropIntValue(*prop, count)) return;
+    for (int i = 0; i < count; ++i) {
+        const std::optional<CustomerTimeNodeData> node =
+            mFixCustomerQueue ? mFixCustomerQueue->GetNextFromExtraQueue() : std::nullopt;
+        // A level without timeline nodes has nothing to copy: no extra customer comes.
+        if (!node) break;
+        ++ExtraCustomerCount;
+        mExtraCustomerQueue->Push(*node, ElapsedTime(), mIntervalTime);
+    }
+    // Nothing came of it and nobody is left on stage: the extra is over at once.
+    if (mExtraCustomerQueue->IsEmpty() && mCustomerInStageCount <= 0) {
+        mIsInExtra = false;
+        RaiseLeaveAll();
+    }
 }
 
 void CustomerManagerCountLimit::OnCustomerBeginLeave() {
-    if (mCustomerInStageCount > 0) --mCustomerInStageCount;
+    --mCustomerInStageCount;
     if (mIsInExtra) {
-        // No extra customer waits to come (they are not spawned yet): the extra ends once none is on stage.
-        if (mCustomerInStageCount == 0) {
+        if ((!mExtraCustomerQueue || mExtraCustomerQueue->IsEmpty()) && mCustomerInStageCount <= 0) {
             mIsInExtra = false;
-            EventManager::Instance()->TriggerEvent<Kettlemoor::CustomerLeaveAllEvent>()->Data().Trigger();
+            RaiseLeaveAll();
         }
         return;
     }
     ++mLeaveCustomerCount;
-    if (mLeaveCustomerCount == GetTotalCustomerCount())
-        EventManager::Instance()->TriggerEvent<Kettlemoor::CustomerLeaveAllEvent>()->Data().Trigger();
+    if (mLeaveCustomerCount == GetTotalCustomerCount()) RaiseLeaveAll();
 }
 
 bool CustomerManagerCountLimit::IsGameEnd() const {

@@ -5,6 +5,7 @@
 #include "data/registry/CommonFormManager.h"
 #include "engine/Log.h"
 #include "framework/event/EventManager.h"
+#include "level/customer/CycleCustomerQueue.h"
 
 using Kettlemoor::CommonFormManager;
 
@@ -27,4 +28,8 @@ void CustomerManagerTimeLimit::StartExtra() {
 
 bool CustomerManagerTimeLimit::IsGameEnd() const {
     return ElapsedTime() > LevelTimeLimit + (mIsInExtra ? ExtraTime : 0.0f);
+}
+
+void CustomerManagerTimeLimit::InitCustomerQueue() {
+    mFixCustomerQueue = std::make_unique<CycleCustomerQueue>(TimeLineData);
 }

@@ -31,7 +31,7 @@ void LevelFsmForceLeave::OnUpdate(float dt) {
     }
     mWaitTime += dt;
     if (mWaitTime >= kLongWait)
-        ReportStall("ForceLeave still waits after 10 s: " + std::to_string(customers->CustomerList().size()) +
+        ReportStall("ForceLeave still waits after 10 s: " + std::to_string(customers->mAICustomerList.size()) +
                     " customers have not left");
 }
 

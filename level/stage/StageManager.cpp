@@ -15,6 +15,7 @@
 #include "framework/ui/ConStrUI.h"
 #include "level/LevelManager.h"
 #include "level/cooking/CookingMethodBase.h"
+#include "level/customer/DineAreaManager.h"
 #include "level/stage/StageContext.h"
 #include "level/station/AreaBase.h"
 #include "level/station/Content.h"
@@ -144,6 +145,7 @@ void StageManager::ReloadContents() {
         }
     }
     SortAreas();
+    DineAreaManager::Instance()->Init(StageInfo->DineAreaDataList);
 }
 
 void StageManager::PlaceContent(AreaBase& area, Content* content) {

@@ -551,8 +551,10 @@ private:
                 Problem(where, "patience must satisfy 0 < PatienceDefault <= PatienceMax");
             }
             if (row.PatienceReduceSpeed <= 0.0f) Problem(where, "PatienceReduceSpeed must be above 0");
+            // A customer of no speed never reaches its seat.
+            if (row.CustomerSpeed <= 0) Problem(where, "CustomerSpeed must be above 0");
             const auto& steps = row.PatienceStepList;
-            if (!steps || steps->size() < 3 || !std::is_sorted(steps->begin(), steps->end()) ||
+            if (!steps || steps->size() != 3 || !std::is_sorted(steps->begin(), steps->end()) ||
                 steps->front() <= 0.0f || steps->back() >= 1.0f) {
                 Problem(where, "PatienceStepList needs three ascending fractions inside (0, 1)");
             }
@@ -567,7 +569,12 @@ private:
         }
         for (const CustomerAvatarData& row : avatars->DataList) {
             const std::string where = Row("FormCustomerAvatar", row.Id);
-            if (row.AssetPath.empty()) Problem(where, "AssetPath is empty");
+            if (row.AssetPath.empty()) {
+                Problem(where, "AssetPath is empty");
+            } else if (auto avatar = Document(where, "Prefabs/Character/" + row.AssetPath)) {
+                if (!ComponentOf(*avatar, "CustomerRender"))
+                    Problem(where, "its avatar template has no CustomerRender on its root");
+            }
             CheckAudioKey(where, "SoundOrder", row.SoundOrder);
             CheckAudioKey(where, "SoundHappy", row.SoundHappy);
             CheckAudioKey(where, "SoundAngry", row.SoundAngry);
@@ -1224,6 +1231,23 @@ private:
         }
     }
 
+    /// Slots of the order bubble's template (0 without one, said once).
+    int OrderSlots() {
+        if (!orderSlots) {
+            orderSlots = 0;
+            const char* path = "UI/Item/UICustomerOrderItem";
+            if (auto bubble = Document(path, path)) {
+                const nlohmann::json* item = ComponentOf(*bubble, "UICustomerOrderItem");
+                const auto slots = item ? item->find("OrderFoodItems") : nlohmann::json::const_iterator();
+                if (item && slots != item->end() && slots->is_array())
+                    orderSlots = static_cast<int>(slots->size());
+                else
+                    Problem(path, "the bubble has no OrderFoodItems slots");
+            }
+        }
+        return *orderSlots;
+    }
+
     void CheckTimeline(Stage& stage, const LevelData& level) {
         const std::string where = stage.name + "/FormTimeline row LevelId " + std::to_string(level.Id);
         const LevelTimelineData* timeline = stage.timelines->FindData(level.Id);
@@ -1234,6 +1258,7 @@ private:
         int dishes = 0;
         double coins = 0.0;
         const auto& nodes = *timeline->TimeNodeDataList;
+        if (nodes.size() < 3 || nodes.size() > 20) Problem(where, "a level has 3 to 20 customers");
         for (std::size_t i = 0; i < nodes.size(); ++i) {
             const TimeNodeData& node = nodes[i];
             const std::string nodeWhere = where + " node " + std::to_string(i);
@@ -1245,6 +1270,8 @@ private:
                 Problem(nodeWhere, "orders nothing");
                 continue;
             }
+            if (OrderSlots() > 0 && static_cast<int>(node.FoodIdList->size()) > OrderSlots())
+                Problem(nodeWhere, "orders more foods than the order bubble has slots");
             int price = 0;
             for (int foodId : *node.FoodIdList) {
                 if (!stage.foods->FindData(foodId))
@@ -1453,6 +1480,7 @@ private:
     std::unique_ptr<OnlineRewardConfig> online;
     std::unique_ptr<TurnTableConfig> wheelConfig;
     std::vector<Stage> stages;
+    std::optional<int> orderSlots;
 };
 
 }  // namespace

@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <vector>
 
 #include "engine/render/Sprite.h"
+#include "engine/Resources.h"
 #include "tests/data/ContentCheck.h"
 #include "tests/data/TestAssets.h"
 
@@ -55,6 +58,22 @@ TEST_F(ShippedContentTest, CoversEveryKindTheGamePlays) {
     EXPECT_TRUE(HasAll(report.modes, {0, 1}));
     EXPECT_TRUE(HasAll(report.goals, {1, 2, 3}));
     EXPECT_TRUE(HasAll(report.guideIds, {101, 102, 103, 104, 108, 109}));
+}
+
+TEST(ShippedTimelineTest, TheFirstLevelBringsThreeBurgerCustomersAtOneFiveAndAHalfAndTenPointFour) {
+    const auto text = engine::Resources::LoadText("Settings/Stages/Json/Stage1/FormTimeline");
+    ASSERT_TRUE(text);
+    const auto rows = nlohmann::json::parse(*text)["DataList"];
+    const auto first = std::find_if(rows.begin(), rows.end(), [](const auto& r) { return r["LevelId"] == 100101; });
+    ASSERT_NE(first, rows.end());
+    std::vector<double> arrivals;
+    double clock = 0;
+    for (const auto& node : (*first)["TimeNodeDataList"]) {
+        clock += node["Time"].get<double>();
+        arrivals.push_back(std::round(clock * 10) / 10);
+        EXPECT_EQ(node["FoodIdList"], nlohmann::json::array({1101})) << "a burger";
+    }
+    EXPECT_EQ(arrivals, (std::vector<double>{1.0, 5.5, 10.4}));
 }
 
 TEST(ContentCheckTest, NamesTheTableAndRowOfABrokenReference) {

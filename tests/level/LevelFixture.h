@@ -17,6 +17,9 @@
 #include "engine/GameObject.h"
 #include "level/LevelManager.h"
 #include "level/customer/Customer.h"
+#include "level/customer/CustomerManagerBase.h"
+#include "level/customer/DineAreaManager.h"
+#include "level/customer/ai/AICustomer.h"
 #include "level/fsm/LevelFsmManager.h"
 #include "level/rules/GameBehaviourController.h"
 #include "level/rules/LevelResult.h"
@@ -73,6 +76,8 @@ protected:
         GameShellFixture::TearDown();
     }
     virtual bool WithComboTable() { return true; }
+    /// The stage's seats; without them no customer comes in and a test drives the counts itself.
+    virtual bool WithSeats() { return false; }
 
     /// Starts the game, enters the game state for the level and runs its preload to InitGame: the
     /// level waits in Init for its goal window (when it has one).
@@ -90,6 +95,7 @@ protected:
         stage = stageRoot->AddComponent<TestStage>();
         Level()->StageManagerAgent = stage;
         ASSERT_TRUE(TickUntil([] { return LevelManager::Instance()->CurLevelState() != -1; }));
+        if (!WithSeats()) DineAreaManager::Instance()->Init({});
     }
     /// The goal window's close.
     void CloseGoal() { Level()->ChangeLevelState(LevelFsmState::ContentUpgrade); }
@@ -98,6 +104,12 @@ protected:
     static LevelFsmState State() { return Level()->LevelStateManager->CurState; }
     static GameBehaviourController* Controller() { return LevelManager::mGameController.get(); }
     static LevelResult* Result() { return Controller() ? Controller()->GetLevelResult() : nullptr; }
+    /// Puts a stand-in customer at the bar of the running level (no tree: it stays until taken away).
+    static void SeatAtBar(std::shared_ptr<Customer> customer) {
+        auto agent = std::make_shared<AICustomer>(std::move(customer), nullptr);
+        agent->State = CustomerState::AtBar;
+        Controller()->GetCustomerManager()->mAICustomerList.push_back(std::move(agent));
+    }
     static bool IsOpen(const std::string& uiName) {
         Window* window = UIManager::Current()->FindWindow(UIRootType::Window, uiName);
         return window && window->IsActive;

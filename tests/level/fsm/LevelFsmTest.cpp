@@ -16,6 +16,7 @@
 #include "engine/Prefs.h"
 #include "engine/Time.h"
 #include "level/customer/CustomerManagerBase.h"
+#include "level/customer/ExtraCustomerQueue.h"
 #include "level/food/Food.h"
 #include "level/fsm/LevelFsmCelebrate.h"
 #include "level/rules/CustomerBill.h"
@@ -156,8 +157,11 @@ TEST_F(LevelFsmTest, ComboCoinsPendingWhenTheExtraEndsAreCreditedBeforeTheGoalSu
 
     Level()->CalculateCombo(5, nullptr);  // 0 + 2 + 4 + 6 + 8 = 20, the goal
     EXPECT_EQ(result->DelayComboCoin, 20);
-    customers->OnCustomerBeginLeave();  // the extra's last customer
-    frames.Frames(3);                   // CheckExtra and ForceLeave, Checkout, GoalEnd
+    // The extra's customers have come (the stage has no seats, so the test takes them off the queue)
+    // and the last of them begins to leave.
+    while (!customers->mExtraCustomerQueue->IsEmpty()) customers->mExtraCustomerQueue->Dequeue();
+    customers->OnCustomerBeginLeave();
+    frames.Frames(3);  // CheckExtra and ForceLeave, Checkout, GoalEnd
     EXPECT_EQ(result->ComboCoinCount, 20);
     EXPECT_EQ(State(), LevelFsmState::GoalEnd) << "the goal is reached: no second offer";
     EXPECT_TRUE(result->IsSuccess());
@@ -191,7 +195,7 @@ TEST_P(CheckExtraTest, OffersTheWindowOnlyWhenNothingElseReachesTheGoal) {
     auto customer = std::make_shared<TestCustomer>();
     customer->FoodPriceTotal = c.expectedAtBar;
     customer->orderEmpty = false;
-    if (c.expectedAtBar > 0) customers->CustomerList().push_back(customer);
+    if (c.expectedAtBar > 0) SeatAtBar(customer);
     if (c.billInFlight > 0) {
         auto bill = std::make_shared<CustomerBill>(GoalMode::Coin, nullptr, 0);
         bill->ShowPayItem(customer.get(), c.billInFlight);
@@ -227,7 +231,7 @@ TEST_F(LevelFsmTest, ForceLeaveReportsCustomersStillThereAfterTenSeconds) {
     CloseGoal();
     auto customer = std::make_shared<TestCustomer>();
     customer->ordering = false;  // expected to pay nothing: the level goes straight to ForceLeave
-    Controller()->GetCustomerManager()->CustomerList().push_back(customer);
+    SeatAtBar(customer);
     Result()->CoinCount = 20;  // the goal is reached: no extra time is offered
     frames.Seconds(90.1);
     ASSERT_EQ(State(), LevelFsmState::ForceLeave);
@@ -238,7 +242,7 @@ TEST_F(LevelFsmTest, ForceLeaveReportsCustomersStillThereAfterTenSeconds) {
     EXPECT_EQ(reports(), 1);
     frames.Frames(60);
     EXPECT_EQ(reports(), 2);
-    Controller()->GetCustomerManager()->CustomerList().clear();
+    Controller()->GetCustomerManager()->mAICustomerList.clear();
     frames.Frames(2);
     EXPECT_EQ(State(), LevelFsmState::GoalEnd);
 }

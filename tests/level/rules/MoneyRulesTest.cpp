@@ -6,6 +6,7 @@
 #include "data/tables/FailureConditionData.h"
 #include "level/customer/CustomerManagerBase.h"
 #include "level/customer/DineArea.h"
+#include "level/customer/DineAreaManager.h"
 #include "level/rules/CustomerBill.h"
 #include "tests/level/LevelFixture.h"
 
@@ -77,7 +78,7 @@ TEST_F(MoneyRulesTest, TheCoinEstimateAddsTheBonusOnceServedAndDoublesForTheHung
     walking->ordering = false;
     EXPECT_EQ(Controller()->EstimateBillScore_AtBar(waiting.get()), 10);
     EXPECT_EQ(Controller()->EstimateBillScore_AtBar(served.get()), 30);
-    for (auto& c : {waiting, served, walking}) Controller()->GetCustomerManager()->CustomerList().push_back(c);
+    for (auto& c : {waiting, served, walking}) SeatAtBar(c);
     EXPECT_EQ(Controller()->GetUncheckedValue(), 40) << "only the customers still ordering";
 }
 
@@ -120,11 +121,14 @@ TEST_F(MoneyRulesTest, AnEffectWithoutItsFlightSettlesItsBillAtOnce) {
 TEST_F(MoneyRulesTest, AnAbortedBillFreesItsSeatAtOnceAndItsLandingAddsNothing) {
     EnterLevel(100101);
     CloseGoal();
-    DineArea seat;
-    seat.Take();
-    SendCoinBill(20, false, &seat);
+    DineAreaManager* seats = DineAreaManager::Instance();
+    seats->Init({DineAreaData{{2, 1}, 0}, DineAreaData{{4, 1}, 0}});
+    DineArea* seat = seats->GetEmptyDineArea(1);
+    seat->State = DineAreaState::HasSomeone;
+    SendCoinBill(20, false, seat);
     Level()->AbortAllCustomerBill();
-    EXPECT_FALSE(seat.IsTaken());
+    EXPECT_EQ(seat->State, DineAreaState::Empty);
+    EXPECT_EQ(seats->EmptyDineAreaList().size(), 2u) << "the seat is free again";
     EXPECT_TRUE(Level()->IsAllBillClaimed());
     frames.Seconds(2);
     EXPECT_EQ(Result()->CoinCount, 0);
