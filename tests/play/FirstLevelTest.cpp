@@ -73,8 +73,8 @@ protected:
         ASSERT_EQ(LevelManager::LevelId, 100101);
         stage = Level()->StageManagerAgent.Get();
         ASSERT_TRUE(stage && stage->IsStageLoaded());
-        Level()->ChangeLevelState(LevelFsmState::ContentUpgrade);  // the goal window closes
-        ASSERT_TRUE(TickUntil([] { return LevelManager::Instance()->IsGameRunning(); }));
+        // The goal window flies its icons to the HUD and closes by itself; its mask covers the stage till then.
+        ASSERT_TRUE(TickUntil([] { return LevelManager::Instance()->IsGameRunning(); }, 300));
     }
 
     static LevelManager* Level() { return LevelManager::Instance(); }

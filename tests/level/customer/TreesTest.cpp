@@ -227,7 +227,7 @@ TEST_F(TreesTest, SentAwayWithItsRequestUpItStillOrdersThenCancels) {
 TEST_F(TreesTest, TheGuideCustomerAppearsSeatedAndAtZeroSettlesWithoutAnyFailureCheck) {
     EnterRunningLevel(3, 100201);
     // An all-happy level: a timeline customer running out here fails it; the guide's never does.
-    Result()->CurLevelFailureCondition = Kettlemoor::CommonFormManager::GetFailureConditionsData(2);
+    Result()->CurLevelFailureCondition = Kettlemoor::CommonFormManager::GetFailureConditionsData(1);
     CustomerManagerBase* customers = Controller()->GetCustomerManager();
     const GuideCustomerConfig config{1, 1, {1101}};
     agent = customers->CreateGuideCustomer(&config);
@@ -265,7 +265,7 @@ TEST_F(TreesTest, ATryAgainCustomerAtZeroIsCountedOncePerRunOut) {
     Customer* customer = own->CustomerAgent.get();
     for (int i = 0; i < 64 * 10 && !customer->IsOrderState(); ++i) manager.OnUpdate(kTick);
     ASSERT_TRUE(customer->IsOrderState());
-    Result()->CurLevelFailureCondition = Kettlemoor::CommonFormManager::GetFailureConditionsData(2);
+    Result()->CurLevelFailureCondition = Kettlemoor::CommonFormManager::GetFailureConditionsData(1);
     customer->mUseTryAgain = true;
     customer->CurPatience = 0.01f;
     for (int i = 0; i < 100; ++i) manager.OnUpdate(kTick);
