@@ -200,8 +200,8 @@ TEST_F(HudItemsTest, TheTimeTurnsRedUnderTheWarningAndReadsAsMinutesAndSeconds) 
     EXPECT_TRUE(red->gameObject()->activeSelf());
     EXPECT_EQ(red->text(), "00:09");
 
-    for (const auto& [seconds, text] : std::vector<std::pair<int, std::string>>{
-             {0, "00:00"}, {-3, "00:00"}, {75, "01:15"}, {3600, "60:00"}})
+    for (const auto& [seconds, text] :
+         std::vector<std::pair<int, std::string>>{{0, "00:00"}, {-3, "00:00"}, {75, "01:15"}, {3600, "60:00"}})
         EXPECT_EQ(Utils::GetTimeStr(seconds), text) << seconds;
 }
 
@@ -254,11 +254,10 @@ TEST_F(HudItemsTest, TheFailureIconShowsTheConditionsPicture) {
         LevelTargetType type;
         bool burn, angry, garbage;
     };
-    for (const Case& c : {Case{LevelTargetType::NoBurn, true, false, false},
-                          Case{LevelTargetType::NoGarbage, false, false, true},
-                          Case{LevelTargetType::AllHappy, false, true, false},
-                          Case{LevelTargetType::None, false, false, false},
-                          Case{static_cast<LevelTargetType>(9), false, false, false}}) {
+    for (const Case& c :
+         {Case{LevelTargetType::NoBurn, true, false, false}, Case{LevelTargetType::NoGarbage, false, false, true},
+          Case{LevelTargetType::AllHappy, false, true, false}, Case{LevelTargetType::None, false, false, false},
+          Case{static_cast<LevelTargetType>(9), false, false, false}}) {
         item->Init(c.type);
         EXPECT_EQ(burn->activeSelf(), c.burn) << static_cast<int>(c.type);
         EXPECT_EQ(angry->activeSelf(), c.angry) << static_cast<int>(c.type);
