@@ -6,6 +6,7 @@
 #include "app/fsm/GameWindowClasses.h"
 #include "app/fsm/SceneEntries.h"
 #include "level/LevelManager.h"
+#include "level/customer/CustomerPool.h"
 #include "level/food/FoodPool.h"
 #include "level/fsm/LevelFsmManager.h"
 #include "level/stage/StageManager.h"
@@ -43,6 +44,13 @@ public:
             level->PreLoadGuide(std::move(callback));
         else if (callback)
             callback();
+    }
+    void PreloadCustomers(Callback onLoadedCallback) override {
+        LevelManager* level = LevelManager::Instance();
+        if (level && level->CustomerPoolAgent)
+            level->CustomerPoolAgent->Preload(std::move(onLoadedCallback));
+        else if (onLoadedCallback)
+            onLoadedCallback();
     }
     const WorldStageDataInfo* CurrentWoldStageData() const override {
         LevelManager* level = LevelManager::Instance();

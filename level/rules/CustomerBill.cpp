@@ -53,7 +53,7 @@ void ReturnEffect(engine::GameObject* obj, const char* effectName) {
 
 void CustomerBill::ShowPayItem(const Customer* customer, int score) {
     if (!customer) return;
-    mIsCustomerHungry = customer->IsHungry;
+    mIsCustomerHungry = customer->IsHungry();
     engine::Vector3 pos;
     if (mGoalMode == GoalMode::Like) {
         pos = customer->GetOrderLikePos();

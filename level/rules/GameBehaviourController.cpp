@@ -104,7 +104,7 @@ int GameBehaviourController::EstimateBillScore_AtBar(const Customer* customer) c
             if (customer->IsCustomerOrderEmpty())
                 value += PatienceBonus(customer->PatienceRewardFactor, customer->FoodPriceTotal,
                                        customer->GetPatiencePercent());
-            return customer->IsHungry ? value * 2 : value;
+            return customer->IsHungry() ? value * 2 : value;
         }
         default:
             return 0;

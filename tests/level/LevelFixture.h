@@ -46,7 +46,9 @@ public:
     float patience = 1.0f;
     bool orderEmpty = true;
     bool ordering = true;
+    bool hungry = false;
     float GetPatiencePercent() const override { return patience; }
+    bool IsHungry() const override { return hungry; }
     bool IsCustomerOrderEmpty() const override { return orderEmpty; }
     bool IsOrderState() const override { return ordering; }
 };

@@ -41,7 +41,7 @@ class MoneyRulesTest : public LevelFixture {
 protected:
     std::shared_ptr<CustomerBill> SendCoinBill(int score, bool hungry, DineArea* seat = nullptr) {
         TestCustomer customer;
-        customer.IsHungry = hungry;
+        customer.hungry = hungry;
         auto bill = std::make_shared<CustomerBill>(GoalMode::Coin, seat, 2);
         bill->ShowPayItem(&customer, score);
         Level()->AddBill(bill);
@@ -62,14 +62,18 @@ TEST_F(MoneyRulesTest, ALikeIsExpectedOnlyAboveTheLikeRatio) {
 
 TEST_F(MoneyRulesTest, TheCoinEstimateAddsTheBonusOnceServedAndDoublesForTheHungry) {
     EnterLevel(100101);
-    auto waiting = std::make_shared<TestCustomer>();
-    waiting->FoodPriceTotal = 10;
-    waiting->PatienceRewardFactor = 0.5f;
-    waiting->orderEmpty = false;
-    auto served = std::make_shared<TestCustomer>(*waiting);
+    auto make = [] {
+        auto c = std::make_shared<TestCustomer>();
+        c->FoodPriceTotal = 10;
+        c->PatienceRewardFactor = 0.5f;
+        c->orderEmpty = false;
+        return c;
+    };
+    auto waiting = make();
+    auto served = make();
     served->orderEmpty = true;
-    served->IsHungry = true;
-    auto walking = std::make_shared<TestCustomer>(*waiting);
+    served->hungry = true;
+    auto walking = make();
     walking->ordering = false;
     EXPECT_EQ(Controller()->EstimateBillScore_AtBar(waiting.get()), 10);
     EXPECT_EQ(Controller()->EstimateBillScore_AtBar(served.get()), 30);
