@@ -6,13 +6,13 @@
 #include <cmath>
 #include <string>
 
+#include "app/economy/PropManager.h"
 #include "app/event/AddDelayComboCoinEvent.h"
 #include "app/event/HideCloseEvent.h"
 #include "app/event/RefreshComboEvent.h"
 #include "app/event/RefreshComboTimeEvent.h"
 #include "app/event/RefreshCustomerCountEvent.h"
 #include "app/event/RefreshGameTimeEvent.h"
-#include "app/economy/PropManager.h"
 #include "app/window/UIPropPurchase.h"
 #include "data/save/PropLocalData.h"
 #include "data/tables/ComboData.h"
@@ -132,7 +132,7 @@ TEST_F(UIGameTest, TheComboBarRisesWithTheLevelAndItsRingFollowsTheRowsTime) {
 }
 
 TEST_F(UIGameTest, CoinsPendingAtTheRunOutAreCreditedThenShownThenFlownToTheGoalBar) {
-    Run(100101);  // coins, goal 20
+    Run(100101);                          // coins, goal 20
     Level()->CalculateCombo(3, nullptr);  // level 3, whose row lasts 5 s
     Result()->DelayComboCoin = 40;
     const float emptyBar = BarX();
