@@ -30,9 +30,9 @@
 #include "framework/ui/ConStrUI.h"
 #include "level/LevelManager.h"
 #include "level/customer/CustomerManagerBase.h"
-#include "level/rules/GameBehaviourController.h"
 #include "level/fsm/LevelFsmManager.h"
 #include "level/hud/BillEffectItem.h"
+#include "level/rules/GameBehaviourController.h"
 #include "level/stage/StageManager.h"
 #include "level/window/UIGame.h"
 

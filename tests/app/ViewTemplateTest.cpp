@@ -17,6 +17,7 @@
 #include "engine/TypeRegistry.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/SortingLayers.h"
+#include "framework/base/MonoBase.h"
 #include "framework/listview/UIViewBase.h"
 #include "framework/ui/UIMonoBase.h"
 
@@ -117,9 +118,9 @@ TEST_F(ViewTemplateTest, EveryUITemplateIsCompleteAndItsAnimationsReachTheirRela
         int widgets = 0;
         for (GameObject* go : TreeOf(root)) {
             for (const auto& c : go->components()) {
-                // Widgets, and the list views' controllers and cells.
-                const bool widget =
-                    dynamic_cast<UIMonoBase*>(c.get()) || dynamic_cast<EFramework::UIViewBase*>(c.get());
+                // Widgets, the list views' controllers and cells, and items that follow the stage (cake, glow).
+                const bool widget = dynamic_cast<UIMonoBase*>(c.get()) ||
+                                    dynamic_cast<EFramework::UIViewBase*>(c.get()) || dynamic_cast<MonoBase*>(c.get());
                 if (!widget) continue;
                 ++widgets;
                 const std::string type = c->GetTypeInfo() ? c->GetTypeInfo()->name : "?";

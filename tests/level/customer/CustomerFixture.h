@@ -7,15 +7,14 @@
 // The rule controller's sheet and level row are the test's to set.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <string>
-#include <unistd.h>
-#include <vector>
-
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "data/tables/LevelData.h"
 #include "data/tables/TimeNodeData.h"
@@ -49,8 +48,8 @@ protected:
             fs::create_directories(root / dir);
             fs::copy(shipped / dir, root / dir, fs::copy_options::recursive);
         }
-        for (const char* file : {"UI/Item/UICustomerOrderItem.json",
-                                 "UI/Item/UIRequestItem.json", "Prefabs/Common/GameCanvas.json"}) {
+        for (const char* file :
+             {"UI/Item/UICustomerOrderItem.json", "UI/Item/UIRequestItem.json", "Prefabs/Common/GameCanvas.json"}) {
             fs::create_directories((root / file).parent_path());
             fs::copy_file(shipped / file, root / file, fs::copy_options::overwrite_existing);
         }

@@ -5,9 +5,9 @@
 
 #include "data/registry/CommonFormManager.h"
 #include "data/tables/CustomerAvatarData.h"
+#include "engine/Time.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/Time.h"
 #include "engine/twod/Renderer.h"
 #include "level/customer/CustomerPool.h"
 #include "level/customer/RoleEventListener.h"
