@@ -1,10 +1,15 @@
 // The in-level HUD and overlays, headless, in a running level of the shipped content:
 //   BM_HudFrame   one engine frame of a running level with the game window shown and 50 bill flights
 //                 in the air (the combo and clock events of the frame reach the window; the flights
-//                 tween along their paths). Target: < 30 µs. Counter "allocs_per_frame".
+//                 tween along their paths), 6 order bubbles and 8 progress bars up. Target: < 30 µs.
+//                 Counter "allocs_per_frame".
+//   BM_OrderBubbleCycle  an order bubble taken from its pool, pinned over a customer, shown with three
+//                 ordered foods in its slots, closed at once and returned. Target: < 20 µs. Counter
+//                 "allocs_per_cycle".
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +20,7 @@
 #include "app/fsm/GameFsmGaming.h"
 #include "app/fsm/GameFsmManager.h"
 #include "app/fsm/GameWindowClasses.h"
+#include "app/resources/ResourcesManager.h"
 #include "app/ui/UIManager.h"
 #include "data/save/DataManager.h"
 #include "data/save/GlobalData.h"
@@ -30,8 +36,12 @@
 #include "framework/ui/ConStrUI.h"
 #include "level/LevelManager.h"
 #include "level/customer/CustomerManagerBase.h"
+#include "level/food/Food.h"
+#include "level/food/FoodPool.h"
 #include "level/fsm/LevelFsmManager.h"
 #include "level/hud/BillEffectItem.h"
+#include "level/overlay/UIContentProgressItem.h"
+#include "level/overlay/UICustomerOrderItem.h"
 #include "level/rules/GameBehaviourController.h"
 #include "level/stage/StageManager.h"
 #include "level/window/UIGame.h"
@@ -133,12 +143,46 @@ void LaunchBills(int count) {
         });
 }
 
+/// A bubble of three ordered foods over its own anchor, shown (its show clip's end called at once).
+UICustomerOrderItem* ShowBubble(engine::Transform* anchor) {
+    engine::GameObject* obj = ResourcesManager::Instance()->GetUIItem(UICustomerOrderItem::ItemName);
+    auto* bubble = obj ? obj->GetComponent<UICustomerOrderItem>() : nullptr;
+    if (!bubble) return nullptr;
+    if (engine::GameObject* canvas = LevelManager::Instance()->GetGameCanvas(21))
+        obj->transform()->SetParent(canvas->transform(), false);
+    bubble->FixPos(anchor, {});
+    // The order's foods come from the food pool, as a customer's do; closing gives them back.
+    FoodPool* foods = LevelManager::Instance()->FoodPoolAgent.get();
+    const std::vector<FoodPtr> order = {foods->GetFoodClass(1101), foods->GetFoodClass(1101),
+                                        foods->GetFoodClass(1101)};
+    bubble->OnShow(nullptr, order, 0.8f, PatienceStage::Happy);
+    bubble->OnAnimePanelShowCallback();
+    return bubble;
+}
+
 void BM_HudFrame(benchmark::State& state) {
     RunningLevel game(100101);  // a time-limit level: 90 s of clock, far more than the frames run here
     if (!game.IsRunning() || !RunningLevel::Game()) state.SkipWithError("the level is not running");
     LaunchBills(50);
     if (LevelManager::Instance()->mUnRecycleBillEffectList.size() != 50) state.SkipWithError("not 50 flights");
     LevelManager::Instance()->CalculateCombo(1, nullptr);  // a live combo: the ring moves every frame
+    std::vector<engine::GameObject*> anchors;
+    for (int i = 0; i < 6; ++i) {
+        anchors.push_back(engine::GameObject::Create("Seat" + std::to_string(i)));
+        anchors.back()->transform()->SetPosition({100.0f * i, 300, 0});
+        if (!ShowBubble(anchors.back()->transform())) state.SkipWithError("no order bubble");
+    }
+    for (int i = 0; i < 8; ++i) {
+        engine::GameObject* obj = ResourcesManager::Instance()->GetUIItem(UIContentProgressItem::ItemName);
+        auto* bar = obj ? obj->GetComponent<UIContentProgressItem>() : nullptr;
+        if (!bar) {
+            state.SkipWithError("no progress bar");
+            break;
+        }
+        bar->FixPos(anchors[static_cast<size_t>(i % 6)]->transform(), {0, -80, 0});
+        bar->SetIsRed(i % 2 == 1);
+        bar->SetProgress(0.4f);
+    }
     game.Tick(2);
     long frames = 0;
     const long before = benchalloc::Count();
@@ -152,5 +196,24 @@ void BM_HudFrame(benchmark::State& state) {
     if (!game.IsRunning()) state.SkipWithError("the level left Running while measured");
 }
 BENCHMARK(BM_HudFrame);
+
+void BM_OrderBubbleCycle(benchmark::State& state) {
+    RunningLevel game(100101);
+    engine::GameObject* seat = engine::GameObject::Create("Seat");
+    if (UICustomerOrderItem* warm = ShowBubble(seat->transform())) warm->Close(false);  // the pools are warm
+    long cycles = 0;
+    const long before = benchalloc::Count();
+    for (auto _ : state) {
+        UICustomerOrderItem* bubble = ShowBubble(seat->transform());
+        if (!bubble) {
+            state.SkipWithError("no order bubble");
+            break;
+        }
+        bubble->Close(false);
+        ++cycles;
+    }
+    state.counters["allocs_per_cycle"] = static_cast<double>(benchalloc::Count() - before) / std::max(1L, cycles);
+}
+BENCHMARK(BM_OrderBubbleCycle);
 
 }  // namespace
