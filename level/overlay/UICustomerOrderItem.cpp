@@ -5,21 +5,24 @@
 #include "app/event/RefreshReslutValueEvent.h"
 #include "app/resources/ResourcesManager.h"
 #include "data/registry/CommonFormManager.h"
+#include "data/save/DataManager.h"
+#include "data/save/GlobalData.h"
 #include "engine/Log.h"
 #include "engine/TypeRegistry.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/event/EventManager.h"
 #include "level/LevelManager.h"
 #include "level/customer/Customer.h"
 #include "level/overlay/OrderFoodItem.h"
+#include "level/overlay/UIPatienceBarItem.h"
 #include "level/rules/CustomerBill.h"
 #include "level/rules/LevelResult.h"
 
-// The plain bubble's elements; its animator and double-coins marker come with its look.
-KM_REGISTER_COMPONENT(UICustomerOrderItem, CanvasItemPosFitter, OrderItemLayoutGroup, OrderFoodItems, ObjCenter,
-                      ObjLikeIcon, ObjWarningIcon, ObjCombo)
+KM_REGISTER_COMPONENT(UICustomerOrderItem, CanvasItemPosFitter, AnimatorController, OrderItemLayoutGroup, PatienceBar,
+                      OrderFoodItems, ObjCenter, ObjLikeIcon, ObjDoubleIcon, ObjWarningIcon, ObjCombo)
 
 namespace {
 
@@ -58,12 +61,32 @@ void UICustomerOrderItem::OnShow(Customer* customer, const std::vector<FoodPtr>&
 }
 
 void UICustomerOrderItem::ShowIcon() {
-    if (engine::GameObject* like = ObjLikeIcon.Get()) like->SetActive(LevelGoal() == GoalMode::Like);
+    if (engine::GameObject* like = ObjLikeIcon.Get()) {
+        const bool likeGoal = LevelGoal() == GoalMode::Like;
+        like->SetActive(likeGoal);
+        // The mark stands where the like ratio lies along the bar's height.
+        const GlobalConfig* config = Kettlemoor::CommonFormManager::GlobalConfigAgent();
+        engine::RectTransform* bar = PatienceBar ? PatienceBar->RectTransCached() : nullptr;
+        if (likeGoal && config && bar) {
+            engine::Vector3 pos = like->transform()->localPosition();
+            pos.y = bar->rect().height * (config->LikeRatio - 0.5f);
+            like->transform()->SetLocalPosition(pos);
+        }
+    }
+    if (engine::GameObject* doubled = ObjDoubleIcon.Get()) {
+        GlobalData* run = DataManager::Current() ? DataManager::Current()->GlobalDataAgent() : nullptr;
+        doubled->SetActive(run && run->GetLevelExternalPropsInfo()->UseDoubleCoinsProp);
+    }
 }
 
 void UICustomerOrderItem::OnPatienceChanged(float patientPercent, PatienceStage patienceStage) {
     mPatientPercent = patientPercent;
     mPatienceStage = patienceStage;
+    if (UIPatienceBarItem* bar = PatienceBar.Get()) bar->OnPatienceChanged(patientPercent, patienceStage);
+    if (engine::GameObject* warning = ObjWarningIcon.Get()) {
+        const bool low = patientPercent <= kWarningPercent;
+        if (warning->activeSelf() != low) warning->SetActive(low);
+    }
     if (LevelGoal() == GoalMode::Like) {
         const GlobalConfig* config = Kettlemoor::CommonFormManager::GlobalConfigAgent();
         if (engine::GameObject* like = ObjLikeIcon.Get())

@@ -15,6 +15,7 @@ class HorizontalLayoutGroup;
 }  // namespace engine
 class Customer;
 class OrderFoodItem;
+class UIPatienceBarItem;
 
 /// A customer's order bubble: the ordered foods in slots, marked as dishes fly in and hidden as they land.
 class UICustomerOrderItem : public CanvasItemPosFitter {
@@ -25,6 +26,7 @@ class UICustomerOrderItem : public CanvasItemPosFitter {
 
     engine::Ref<engine::Animator> AnimatorController;
     engine::Ref<engine::HorizontalLayoutGroup> OrderItemLayoutGroup;
+    engine::Ref<UIPatienceBarItem> PatienceBar;
     /// The slots; food i of the order uses slot i.
     std::vector<engine::Ref<OrderFoodItem>> OrderFoodItems;
     engine::Ref<engine::GameObject> ObjCenter;
@@ -45,6 +47,9 @@ class UICustomerOrderItem : public CanvasItemPosFitter {
     /// The last patience shown.
     float mPatientPercent = 1.0f;
     PatienceStage mPatienceStage = PatienceStage::Happy;
+
+    /// Patience at or under which the warning shows.
+    static constexpr float kWarningPercent = 0.45f;
 
     void OnShow(Customer* customer, const std::vector<FoodPtr>& orderFoodList, float patientPercent,
                 PatienceStage patienceStage);

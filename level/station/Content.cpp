@@ -3,14 +3,17 @@
 #include <algorithm>
 
 #include "app/audio/AudioManager.h"
+#include "app/resources/ResourcesManager.h"
 #include "data/registry/StageFormManager.h"
 #include "data/save/StageLocalData.h"
 #include "engine/Log.h"
 #include "engine/TypeRegistry.h"
 #include "engine/twod/Renderer.h"
+#include "framework/base/TransformExtension.h"
 #include "level/LevelManager.h"
 #include "level/cooking/CookingMethodDish.h"
 #include "level/food/FoodMount.h"
+#include "level/overlay/UIContentProgressItem.h"
 #include "level/stage/StageContext.h"
 #include "level/station/AreaBase.h"
 #include "level/station/ContentCheck.h"
@@ -69,11 +72,48 @@ void Content::Init(StageLocalData* stageLocalData, const CookingContentData* con
     ContentData = contentData;
     RefreshContentLevel(stageLocalData);
     if (!isGroupItem && Area) Area->RefreshSortedOrder();
+    if (Area && ContentData->ShowProgress && !mProgressItem) MakeProgressItem();
     if (!LevelManager::IS_EDITOR) BuildMethods();
     if (LevelManager* lm = LevelManager::Instance())
         for (const auto& method : CookingMethodList)
             if (method && method->MethodType == CookingMethodType::Dish) lm->RegisterDishContent(this);
     HideClickCheckImmediately();
+}
+
+void Content::MakeProgressItem() {
+    ResourcesManager* resources = ResourcesManager::Instance();
+    engine::GameObject* obj = resources ? resources->GetUIItem(UIContentProgressItem::ItemName) : nullptr;
+    auto* item = obj ? obj->GetComponent<UIContentProgressItem>() : nullptr;
+    if (!item) {
+        if (obj) resources->RecycleUIItem(UIContentProgressItem::ItemName, obj);
+        return;
+    }
+    LevelManager* level = LevelManager::Instance();
+    engine::GameObject* canvas = level ? level->GetGameCanvas(SortingOrder() + GroupOrder + 1) : nullptr;
+    if (canvas) obj->transform()->SetParent(canvas->transform(), false);
+    TransformExtension::Reset(obj->transform());
+    mProgressItem = item;
+    ContentLevel* visual = mContentLevel.Get();
+    engine::Transform* anchor = visual && visual->ObjProgressPos ? visual->ObjProgressPos.Get() : transform();
+    item->FixPos(anchor, {});
+    obj->SetActive(false);
+}
+
+UIContentProgressItem* Content::ProgressItem() const { return mProgressItem.Get(); }
+
+void Content::SetIsProgressRed(bool red) {
+    mProgressRed = red;
+    if (UIContentProgressItem* item = mProgressItem.Get()) item->SetIsRed(red);
+}
+
+void Content::SetProgressValue(float value) {
+    mProgressValue = value;
+    if (UIContentProgressItem* item = mProgressItem.Get()) item->SetProgress(value);
+}
+
+void Content::SetProgressActive(bool active) {
+    mProgressActive = active;
+    if (UIContentProgressItem* item = mProgressItem.Get()) item->gameObject()->SetActive(active);
 }
 
 void Content::BuildMethods() {

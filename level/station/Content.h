@@ -19,6 +19,7 @@ class ContentCheck;
 class FoodMount;
 class LevelTaskManagement;
 class StageLocalData;
+class UIContentProgressItem;
 
 /// A cooking station of the running level, on the station's template object.
 class Content : public MonoBase {
@@ -82,9 +83,12 @@ class Content : public MonoBase {
     virtual Content* GetTouchedContent() { return this; }
 
     // --- progress bar
-    void SetIsProgressRed(bool red) { mProgressRed = red; }
-    void SetProgressValue(float value) { mProgressValue = value; }
-    void SetProgressActive(bool active) { mProgressActive = active; }
+    // Each goes to the station's progress item when it has one.
+    void SetIsProgressRed(bool red);
+    void SetProgressValue(float value);
+    void SetProgressActive(bool active);
+    /// The bar over the station (made at Init when its row shows progress); null otherwise.
+    UIContentProgressItem* ProgressItem() const;
     bool IsProgressRed() const { return mProgressRed; }
     float ProgressValue() const { return mProgressValue; }
     bool ProgressActive() const { return mProgressActive; }
@@ -112,6 +116,9 @@ protected:
     /// accepts becomes current. When none does, the current method stays what it was.
     bool SearchMethod(const std::function<bool(CookingMethodBase&)>& request);
     void BuildMethods();
+    /// Takes the progress bar from the pool, onto the game canvas above the station, pinned over the
+    /// active visual's progress anchor, hidden.
+    void MakeProgressItem();
 
     engine::Ref<ContentLevel> mContentLevel;
     int mInitReduceCookTime = 0;
@@ -121,6 +128,7 @@ protected:
     float mProgressValue = 0;
     bool mProgressActive = false;
     int mWorkingCount = 0;
+    engine::Ref<UIContentProgressItem> mProgressItem;
 
     friend class ContentGroup;
 };

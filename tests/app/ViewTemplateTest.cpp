@@ -17,6 +17,7 @@
 #include "engine/TypeRegistry.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/SortingLayers.h"
+#include "framework/base/MonoBase.h"
 #include "framework/listview/UIViewBase.h"
 #include "framework/ui/UIMonoBase.h"
 
@@ -117,9 +118,9 @@ TEST_F(ViewTemplateTest, EveryUITemplateIsCompleteAndItsAnimationsReachTheirRela
         int widgets = 0;
         for (GameObject* go : TreeOf(root)) {
             for (const auto& c : go->components()) {
-                // Widgets, and the list views' controllers and cells.
-                const bool widget =
-                    dynamic_cast<UIMonoBase*>(c.get()) || dynamic_cast<EFramework::UIViewBase*>(c.get());
+                // Widgets, the list views' controllers and cells, and items that follow the stage (cake, glow).
+                const bool widget = dynamic_cast<UIMonoBase*>(c.get()) ||
+                                    dynamic_cast<EFramework::UIViewBase*>(c.get()) || dynamic_cast<MonoBase*>(c.get());
                 if (!widget) continue;
                 ++widgets;
                 const std::string type = c->GetTypeInfo() ? c->GetTypeInfo()->name : "?";
@@ -135,18 +136,25 @@ TEST_F(ViewTemplateTest, EveryUITemplateIsCompleteAndItsAnimationsReachTheirRela
                 Animator* animator = target.seen ? target.seen->GetComponent<Animator>() : nullptr;
                 ASSERT_NE(animator, nullptr) << type << ".AnimatorController";
                 ASSERT_TRUE(animator->isInitialized()) << "the animator has no controller";
-                bool relay = false;
-                for (const auto& other : animator->gameObject()->components())
-                    relay =
-                        relay || (other->GetTypeInfo() && other->GetTypeInfo()->name.rfind("AnimatorHandler_", 0) == 0);
-                EXPECT_TRUE(relay) << type << ": no AnimatorHandler_ beside its animator";
                 bool showEnd = false;
-                for (const AnimationClip& clip : animator->runtimeAnimatorController()->clips())
+                for (const AnimationClip& clip : animator->runtimeAnimatorController()->clips()) {
+                    // An item's clips end in a call of the item itself (its end moves it on or back).
+                    if (type != name) {
+                        EXPECT_FALSE(clip.events.empty()) << type << ": clip " << clip.name << " reports nothing";
+                    }
                     for (const AnimationEvent& ev : clip.events) {
                         showEnd = showEnd || ev.functionName == "OnAnimePanelShowCallback";
                         EXPECT_GE(AnimationEvents::Send(animator->gameObject(), ev), 1)
                             << clip.name << " calls " << ev.functionName << ", which nothing answers";
                     }
+                }
+                // A window's view raises its window's show and hide events through a relay.
+                if (!isWindow || type != name) continue;
+                bool relay = false;
+                for (const auto& other : animator->gameObject()->components())
+                    relay =
+                        relay || (other->GetTypeInfo() && other->GetTypeInfo()->name.rfind("AnimatorHandler_", 0) == 0);
+                EXPECT_TRUE(relay) << type << ": no AnimatorHandler_ beside its animator";
                 EXPECT_TRUE(showEnd) << type << ": no clip reports the end of the show";
             }
         }

@@ -2,6 +2,7 @@
 // effect lists.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -287,6 +288,7 @@ TEST_F(LevelManagerTest, ClearingTheBillEffectsStopsTheirFlightAndLandingForGood
 }
 
 TEST_F(LevelManagerTest, AComboEffectThatCannotBeMadeShowsNothing) {
+    std::filesystem::remove(root / "UI/Item/UIComboEffect.json");
     Run();
     Level()->ShowComboEffect(3, 0, "", nullptr);
     EXPECT_TRUE(Level()->mUnRecycleComboEffectList.empty());
