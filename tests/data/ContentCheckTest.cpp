@@ -7,8 +7,8 @@
 #include <sstream>
 #include <vector>
 
-#include "engine/render/Sprite.h"
 #include "engine/Resources.h"
+#include "engine/render/Sprite.h"
 #include "tests/data/ContentCheck.h"
 #include "tests/data/TestAssets.h"
 
