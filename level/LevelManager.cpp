@@ -635,6 +635,8 @@ engine::GameObject* LevelManager::CloneObjCanvas(int order) {
         canvas->SetSortingOrder(order);
         // A camera-space canvas draws through the scene's camera, which the template cannot name.
         if (!canvas->worldCamera()) canvas->SetWorldCamera(engine::Camera::main());
+        // Placed now, not at the next layout pass: a bubble pinned to a world point this frame must stay there.
+        engine::Canvas::UpdateRootCanvases();
     }
     return obj;
 }

@@ -13,6 +13,7 @@
 #include "data/save/StageLocalDataManager.h"
 #include "engine/host/HostBridge.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "level/cooking/LevelTaskManagement.h"
 #include "level/customer/CustomerManagerBase.h"
 #include "level/food/Food.h"
@@ -304,6 +305,19 @@ TEST_F(LevelManagerTest, TheCanvasOfASortingOrderIsClonedOnceFromTheSceneTemplat
     EXPECT_EQ(Level()->GetGameCanvas(12), canvas);
     EXPECT_NE(Level()->GetGameCanvas(13), canvas);
     EXPECT_FLOAT_EQ(Level()->DoubleClickInterval, 0.5f);
+}
+
+TEST_F(LevelManagerTest, AnItemPinnedOnANewCanvasStaysAtItsWorldPointAfterTheNextLayout) {
+    Run();
+    engine::GameObject* canvas = Level()->GetGameCanvas(40);
+    ASSERT_NE(canvas, nullptr);
+    engine::GameObject* item = engine::GameObject::CreateWithTransform(
+        "Pinned", std::make_unique<engine::RectTransform>(), canvas->transform());
+    const engine::Vector3 point{830.0f, 1090.0f, 0.0f};
+    item->transform()->SetPosition(point);
+    Tick(2);
+    EXPECT_NEAR(item->transform()->position().x, point.x, 0.01f);
+    EXPECT_NEAR(item->transform()->position().y, point.y, 0.01f);
 }
 
 }  // namespace
