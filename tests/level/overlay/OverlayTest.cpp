@@ -57,7 +57,7 @@ TEST_F(OverlayTest, TheBubbleWarnsAtAFifthUnderHalfAndMarksTheLikeRatio) {
         EXPECT_EQ(bar->ImgBar->sprite(), c.sprite);
         EXPECT_NEAR(bar->TransBar->localPosition().x, (c.percent - 1.0f) * bar->mBarDis, 1e-3f);
     }
-    EXPECT_FLOAT_EQ(bar->mBarDis, 220.0f);
+    EXPECT_FLOAT_EQ(bar->mBarDis, 170.0f) << "the width of the shipped bar";
 }
 
 TEST_F(OverlayTest, AStationThatShowsProgressGetsOneHiddenBarThatFollowsItsCalls) {
