@@ -22,6 +22,7 @@
 #include "app/fsm/GameWindowClasses.h"
 #include "app/resources/ResourcesManager.h"
 #include "app/ui/UIManager.h"
+#include "bench/level/LevelBenchSupport.h"
 #include "data/registry/CommonFormManager.h"
 #include "data/save/DataManager.h"
 #include "data/save/GlobalData.h"
@@ -48,68 +49,29 @@
 
 namespace {
 
-class StandInWindow : public Window {};
-
-/// The shipped assets with slow patience, a 12-seat bench on stage 1 and a plain template for each
-/// level window that has none yet.
-class CustomerAssets {
-public:
-    CustomerAssets() {
-        namespace fs = std::filesystem;
-        root_ = fs::temp_directory_path() / ("km-customer-bench-" + std::to_string(::getpid()));
-        fs::remove_all(root_);
-        fs::copy(KETTLEMOOR_ASSETS_DIR, root_, fs::copy_options::recursive);
-        for (const GameWindowEntry& w : GameFsmGaming::Windows()) {
-            if (!GameWindowClasses::Has(w.className)) GameWindowClasses::Add<StandInWindow>(w.className);
-            const fs::path file = root_ / "UI" / "Panel" / (std::string(w.uiName) + ".json");
-            if (!fs::exists(file))
-                std::ofstream(file) << R"({"name": ")" << w.uiName
-                                    << R"(", "active": false, "components": [{"type": "RectTransform"}]})";
-        }
-        Edit("Settings/Common/Json/FormCustomer.json", [](nlohmann::json& j) {
+/// The shipped assets with slow patience and a 12-seat bench on stage 1.
+const levelbench::BenchAssets& CustomerAssets() {
+    static levelbench::BenchAssets assets("customer");
+    static const bool edited = [] {
+        assets.Edit("Settings/Common/Json/FormCustomer.json", [](nlohmann::json& j) {
             for (auto& row : j["DataList"]) row["PatienceReduceSpeed"] = row["PatienceReduceSpeed"].get<float>() / 1000;
         });
-        Edit("Settings/Stages/Layout/Stage1.json", [](nlohmann::json& j) {
+        assets.Edit("Settings/Stages/Layout/Stage1.json", [](nlohmann::json& j) {
             nlohmann::json seats = nlohmann::json::array();
             for (int i = 0; i < 12; ++i)
                 seats.push_back({{"TilePos", {{"x", i % 10}, {"y", 9 + i / 10}}}, {"OffsetX", 0}});
             j["DineAreaDataList"] = seats;
         });
-    }
-    ~CustomerAssets() { std::filesystem::remove_all(root_); }
-    void Use() const {
-        engine::Resources::SetRoot(root_);
-        engine::Log::SetEcho(false);
-    }
-
-private:
-    template <class F>
-    void Edit(const std::string& path, F edit) {
-        const auto file = root_ / path;
-        nlohmann::json j = nlohmann::json::parse(std::ifstream(file));
-        edit(j);
-        std::ofstream(file) << j.dump();
-    }
-    std::filesystem::path root_;
-};
+        return true;
+    }();
+    (void)edited;
+    return assets;
+}
 
 /// The game up to a running level of stage 1, its own timeline held back.
 class RunningLevel {
 public:
-    explicit RunningLevel(int levelId, bool ownCustomers = false) {
-        static CustomerAssets assets;
-        assets.Use();
-        GameFsmManager::Instance()->Reset();
-        engine_ = std::make_unique<engine::Engine>(engine::Engine::Options{});
-        engine::SceneManager::LoadScene("StartScene");
-        Tick(1);
-        WorldDataManager::Instance()->Init();
-        GlobalData* run = DataManager::Current()->GlobalDataAgent();
-        run->WorldId = 1;
-        run->StageId = 1;
-        run->LevelId = levelId;
-        GameFsmManager::Instance()->ChangeState(GameFsmState::Gameing);
-        for (int i = 0; i < 900 && (!Level() || Level()->CurLevelState() == -1); ++i) Tick(1);
+    explicit RunningLevel(int levelId, bool ownCustomers = false) : game_(CustomerAssets(), 1, levelId, false) {
         Level()->ChangeLevelState(LevelFsmState::ContentUpgrade);  // the goal window closes
         for (int i = 0; i < 60 && !Level()->IsGameRunning(); ++i) Tick(1);
         if (!ownCustomers) {
@@ -117,22 +79,14 @@ public:
             Customers()->PauseTimeline();
         }
     }
-    ~RunningLevel() {
-        engine_.reset();
-        LevelManager::mGameController.reset();
-        GameFsmManager::Instance()->Reset();
-    }
-    void Tick(int frames) {
-        for (int i = 0; i < frames; ++i) engine_->Tick(1.0f / 60);
-    }
+    void Tick(int frames) { game_.Tick(frames); }
     static LevelManager* Level() { return LevelManager::Instance(); }
     static CustomerManagerBase* Customers() { return LevelManager::mGameController->GetCustomerManager(); }
     /// The timeline nodes of the level, for customers to copy.
     static const std::vector<TimeNodeData>& Nodes() { return *Customers()->TimeLineData->TimeNodeDataList; }
 
 private:
-    engine::ScriptedHost host_;
-    std::unique_ptr<engine::Engine> engine_;
+    levelbench::BenchGame game_;
 };
 
 bool AllWaiting(const CustomerManagerBase& manager, size_t count) {

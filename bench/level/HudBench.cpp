@@ -22,6 +22,7 @@
 #include "app/fsm/GameWindowClasses.h"
 #include "app/resources/ResourcesManager.h"
 #include "app/ui/UIManager.h"
+#include "bench/level/LevelBenchSupport.h"
 #include "data/save/DataManager.h"
 #include "data/save/GlobalData.h"
 #include "data/world/WorldDataManager.h"
@@ -53,70 +54,15 @@ inline std::atomic<long> count{0};
 inline long Count() { return count.load(std::memory_order_relaxed); }
 }  // namespace benchalloc
 
-/// A stage without a layout: nothing requested, so every station has arrived.
-class HudBenchStage : public StageManager {
-    KM_COMPONENT(HudBenchStage)
-};
-KM_REGISTER_COMPONENT(HudBenchStage, StageManager)
-
 namespace {
-
-class StandInWindow : public Window {};
-
-/// The shipped assets with a plain template for each level window that has none yet.
-class Assets {
-public:
-    Assets() {
-        namespace fs = std::filesystem;
-        root_ = fs::temp_directory_path() / ("km-hud-bench-" + std::to_string(::getpid()));
-        fs::remove_all(root_);
-        fs::copy(KETTLEMOOR_ASSETS_DIR, root_, fs::copy_options::recursive);
-        for (const GameWindowEntry& w : GameFsmGaming::Windows()) {
-            if (!GameWindowClasses::Has(w.className)) GameWindowClasses::Add<StandInWindow>(w.className);
-            const fs::path file = root_ / "UI" / "Panel" / (std::string(w.uiName) + ".json");
-            if (!fs::exists(file))
-                std::ofstream(file) << R"({"name": ")" << w.uiName
-                                    << R"(", "active": false, "components": [{"type": "RectTransform"}]})";
-        }
-        engine::Resources::SetRoot(root_);
-        engine::Log::SetEcho(false);
-    }
-    ~Assets() { std::filesystem::remove_all(root_); }
-
-private:
-    std::filesystem::path root_;
-};
 
 /// The game in a running level of the first stage, its game window shown.
 class RunningLevel {
 public:
-    explicit RunningLevel(int levelId) {
-        static Assets assets;
-        GameFsmManager::Instance()->Reset();
-        engine_ = std::make_unique<engine::Engine>(engine::Engine::Options{});
-        engine::SceneManager::LoadScene("StartScene");
-        Tick(1);
-        WorldDataManager::Instance()->Init();
-        GlobalData* run = DataManager::Current()->GlobalDataAgent();
-        run->WorldId = 1;
-        run->StageId = 1;
-        run->LevelId = levelId;
-        GameFsmManager::Instance()->ChangeState(GameFsmState::Gameing);
-        while (!LevelManager::Instance()) Tick(1);
-        Tick(1);
-        LevelManager::Instance()->StageManagerAgent =
-            engine::GameObject::Create("StageRoot")->AddComponent<HudBenchStage>();
-        for (int i = 0; i < 600 && LevelManager::Instance()->CurLevelState() == -1; ++i) Tick(1);
+    explicit RunningLevel(int levelId) : game_(Assets(), 1, levelId, true) {
         LevelManager::Instance()->ChangeLevelState(LevelFsmState::ContentUpgrade);  // the goal window closes
     }
-    ~RunningLevel() {
-        engine_.reset();
-        LevelManager::mGameController.reset();
-        GameFsmManager::Instance()->Reset();
-    }
-    void Tick(int frames) {
-        for (int i = 0; i < frames; ++i) engine_->Tick(1.0f / 60);
-    }
+    void Tick(int frames) { game_.Tick(frames); }
     bool IsRunning() const {
         LevelManager* level = LevelManager::Instance();
         return level && level->LevelStateManager->CurState == LevelFsmState::Running;
@@ -126,8 +72,11 @@ public:
     }
 
 private:
-    engine::ScriptedHost host_;
-    std::unique_ptr<engine::Engine> engine_;
+    static const levelbench::BenchAssets& Assets() {
+        static const levelbench::BenchAssets assets("hud");
+        return assets;
+    }
+    levelbench::BenchGame game_;
 };
 
 /// `count` coin bills flying to the goal bar for a long while, one per seat shape.

@@ -21,6 +21,7 @@
 #include "app/fsm/GameWindowClasses.h"
 #include "app/ui/UIManager.h"
 #include "bench/common/AllocationCounter.h"
+#include "bench/level/LevelBenchSupport.h"
 #include "data/save/DataManager.h"
 #include "data/save/GlobalData.h"
 #include "data/world/WorldDataManager.h"
@@ -37,75 +38,22 @@
 #include "level/rules/LevelResult.h"
 #include "level/stage/StageManager.h"
 
-/// A stage without a layout: nothing requested, so every station has arrived.
-class BenchStage : public StageManager {
-    KM_COMPONENT(BenchStage)
-};
-KM_REGISTER_COMPONENT(BenchStage, StageManager)
-
 namespace {
-
-class StandInWindow : public Window {};
-
-/// The shipped assets with a plain template for each level window that has none yet.
-class Assets {
-public:
-    Assets() {
-        namespace fs = std::filesystem;
-        root_ = fs::temp_directory_path() / ("km-level-bench-" + std::to_string(::getpid()));
-        fs::remove_all(root_);
-        fs::copy(KETTLEMOOR_ASSETS_DIR, root_, fs::copy_options::recursive);
-        for (const GameWindowEntry& w : GameFsmGaming::Windows()) {
-            if (!GameWindowClasses::Has(w.className)) GameWindowClasses::Add<StandInWindow>(w.className);
-            const fs::path file = root_ / "UI" / "Panel" / (std::string(w.uiName) + ".json");
-            if (!fs::exists(file))
-                std::ofstream(file) << R"({"name": ")" << w.uiName
-                                    << R"(", "active": false, "components": [{"type": "RectTransform"}]})";
-        }
-        engine::Resources::SetRoot(root_);
-        engine::Log::SetEcho(false);
-    }
-    ~Assets() { std::filesystem::remove_all(root_); }
-
-private:
-    std::filesystem::path root_;
-};
 
 /// The game up to a level of stage `stageId` waiting in Init for its goal window.
 class LevelInGame {
 public:
-    LevelInGame(int stageId, int levelId) {
-        static Assets assets;
-        GameFsmManager::Instance()->Reset();
-        engine_ = std::make_unique<engine::Engine>(engine::Engine::Options{});
-        engine::SceneManager::LoadScene("StartScene");
-        Tick(1);
-        WorldDataManager::Instance()->Init();
-        GlobalData* run = DataManager::Current()->GlobalDataAgent();
-        run->WorldId = 1;
-        run->StageId = stageId;
-        run->LevelId = levelId;
-        GameFsmManager::Instance()->ChangeState(GameFsmState::Gameing);
-        while (!LevelManager::Instance()) Tick(1);
-        Tick(1);
-        LevelManager::Instance()->StageManagerAgent =
-            engine::GameObject::Create("StageRoot")->AddComponent<BenchStage>();
-        for (int i = 0; i < 600 && LevelManager::Instance()->CurLevelState() == -1; ++i) Tick(1);
-    }
-    ~LevelInGame() {
-        engine_.reset();
-        LevelManager::mGameController.reset();
-        GameFsmManager::Instance()->Reset();
-    }
-    void Tick(int frames) {
-        for (int i = 0; i < frames; ++i) engine_->Tick(1.0f / 60);
-    }
+    LevelInGame(int stageId, int levelId) : game_(Assets(), stageId, levelId, true) {}
+    void Tick(int frames) { game_.Tick(frames); }
     static LevelManager* Level() { return LevelManager::Instance(); }
     static LevelFsmState State() { return Level()->LevelStateManager->CurState; }
 
 private:
-    engine::ScriptedHost host_;
-    std::unique_ptr<engine::Engine> engine_;
+    static const levelbench::BenchAssets& Assets() {
+        static const levelbench::BenchAssets assets("level");
+        return assets;
+    }
+    levelbench::BenchGame game_;
 };
 
 bool WinWindowOpen() {

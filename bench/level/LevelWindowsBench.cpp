@@ -16,6 +16,7 @@
 #include "app/fsm/GameFsmManager.h"
 #include "app/fsm/GameWindowClasses.h"
 #include "app/ui/UIManager.h"
+#include "bench/level/LevelBenchSupport.h"
 #include "data/save/DataManager.h"
 #include "data/save/GlobalData.h"
 #include "data/world/WorldDataManager.h"
@@ -36,47 +37,12 @@
 #include "level/window/UILevelSelected.h"
 
 /// A stage without a layout: nothing requested, so every station has arrived.
-class WindowBenchStage : public StageManager {
-    KM_COMPONENT(WindowBenchStage)
-};
-KM_REGISTER_COMPONENT(WindowBenchStage, StageManager)
-
 namespace {
-
-class StandInWindow : public Window {};
 
 /// The game with level 100101 running, the level-select window registered on a node of stage 1.
 class RunningLevel {
 public:
-    RunningLevel() {
-        namespace fs = std::filesystem;
-        root_ = fs::temp_directory_path() / ("km-window-bench-" + std::to_string(::getpid()));
-        fs::remove_all(root_);
-        fs::copy(KETTLEMOOR_ASSETS_DIR, root_, fs::copy_options::recursive);
-        for (const GameWindowEntry& w : GameFsmGaming::Windows()) {
-            if (!GameWindowClasses::Has(w.className)) GameWindowClasses::Add<StandInWindow>(w.className);
-            const fs::path file = root_ / "UI" / "Panel" / (std::string(w.uiName) + ".json");
-            if (!fs::exists(file))
-                std::ofstream(file) << R"({"name": ")" << w.uiName
-                                    << R"(", "active": false, "components": [{"type": "RectTransform"}]})";
-        }
-        engine::Resources::SetRoot(root_);
-        engine::Log::SetEcho(false);
-        GameFsmManager::Instance()->Reset();
-        engine_ = std::make_unique<engine::Engine>(engine::Engine::Options{});
-        engine::SceneManager::LoadScene("StartScene");
-        Tick(1);
-        WorldDataManager::Instance()->Init();
-        GlobalData* run = DataManager::Current()->GlobalDataAgent();
-        run->WorldId = 1;
-        run->StageId = 1;
-        run->LevelId = 100101;
-        GameFsmManager::Instance()->ChangeState(GameFsmState::Gameing);
-        while (!LevelManager::Instance()) Tick(1);
-        Tick(1);
-        LevelManager::Instance()->StageManagerAgent =
-            engine::GameObject::Create("StageRoot")->AddComponent<WindowBenchStage>();
-        for (int i = 0; i < 600 && LevelManager::Instance()->CurLevelState() == -1; ++i) Tick(1);
+    RunningLevel() : game_(Assets(), 1, 100101, true) {
         LevelManager::Instance()->ChangeLevelState(LevelFsmState::ContentUpgrade);
         Tick(200);  // the goal window's own close
         const WorldStageDataInfo* stage = WorldDataManager::Instance()->GetWorldStageDataInfo(1);
@@ -84,21 +50,15 @@ public:
         UILevelSelected::SetSelectedNodeSource([this] { return node_; });
         UIManager::Current()->Register<UILevelSelected>(UIRootType::TopWindow, ConStrUI::LevelSelectedPanel);
     }
-    ~RunningLevel() {
-        UILevelSelected::SetSelectedNodeSource(nullptr);
-        engine_.reset();
-        LevelManager::mGameController.reset();
-        GameFsmManager::Instance()->Reset();
-        std::filesystem::remove_all(root_);
-    }
-    void Tick(int frames) {
-        for (int i = 0; i < frames; ++i) engine_->Tick(1.0f / 60);
-    }
+    ~RunningLevel() { UILevelSelected::SetSelectedNodeSource(nullptr); }
+    void Tick(int frames) { game_.Tick(frames); }
 
 private:
-    std::filesystem::path root_;
-    engine::ScriptedHost host_;
-    std::unique_ptr<engine::Engine> engine_;
+    static const levelbench::BenchAssets& Assets() {
+        static const levelbench::BenchAssets assets("window");
+        return assets;
+    }
+    levelbench::BenchGame game_;
     const WorldLevelDataInfo* node_ = nullptr;
 };
 
