@@ -2,14 +2,17 @@
 
 #include "app/ads/AdManager.h"
 #include "app/analytics/ChannelEventData_LevelEnd.h"
+#include "app/analytics/ChannelEventData_PropsChange.h"
 #include "app/analytics/LevelResultType.h"
 #include "app/economy/UpgradeManager.h"
 #include "app/localization/LocalizeStringHandler.h"
 #include "app/ui/UIManager.h"
+#include "app/widget/Utils.h"
 #include "app/window/UIBuyEnergy.h"
 #include "data/registry/StageFormManager.h"
 #include "data/tables/LevelData.h"
 #include "data/tables/LevelTimelineData.h"
+#include "data/tables/PropData.h"
 #include "data/world/WorldDataManager.h"
 #include "data/world/WorldLevelDataInfo.h"
 #include "data/world/WorldStageDataInfo.h"
@@ -152,6 +155,20 @@ bool CanRecommendUpgrade(int stageId) {
     const int unlockedLevelId = first ? first->Id : -1;
     return Kettlemoor::UpgradeManager::Instance()->CanRecommendUpgrade(stageId, unlockedLevelId,
                                                                        world->GetLevelUpgradeInfo(stageId));
+}
+
+std::string TimeLimitText(int seconds) { return Utils::GetTimeStr(seconds); }
+
+void SendPropUsed(const PropData& used, int levelId, const char* source) {
+    AdManager* ads = AdManager::Instance();
+    if (!ads) return;
+    ChannelEventData_PropsChange record;
+    record.SetChangeType(PropsChangeType::Use)
+        .SetPropType(used.Note)
+        .SetNum(1)
+        .SetSource(std::string(source))
+        .SetLevel(levelId);
+    ads->SendEvent_PropsChange(&record);
 }
 
 }  // namespace LevelWindow

@@ -9,8 +9,10 @@
 #include "data/tables/ConfigEnums.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "level/widget/UIPropItem.h"
 
 class LevelData;
+class PropData;
 class LevelResult;
 enum class LevelResultType : int;
 class UIRequirementItem;
@@ -55,6 +57,16 @@ const char* GoalKey(GoalMode goal);
 /// "key_condition1" (all happy), "key_condition2" (no garbage), "key_condition3" (no burn); empty for None.
 const char* FailureKey(LevelTargetType type);
 
+/// Shows the time or the customer limit of the level's mode, with its value from the score sheet.
+template <class Panel>
+void ShowLimit(const Panel& panel, GameMode mode, int timeLimit, int countLimit);
+
+/// Spends the boosters selected in `props` (each sends its "props_change" with `source`).
+template <class PropRefs>
+void UseSelectedProps(const PropRefs& props, int levelId, const char* source);
+/// One booster spent: its "props_change" record.
+void SendPropUsed(const PropData& used, int levelId, const char* source);
+
 /// The number of arrival nodes of the level's timeline in the stage; 0, logged, without a timeline.
 int TimelineNodeCount(const WorldStageDataInfo* stage, int levelId);
 
@@ -70,5 +82,28 @@ void SendLevelEnd(int levelId, LevelResultType type, const LevelResult& result);
 
 /// The upgrade hint: a recommended upgrade the player can pay for, up to the stage's latest open node.
 bool CanRecommendUpgrade(int stageId);
+
+/// "mm:ss" of a limit in seconds.
+std::string TimeLimitText(int seconds);
+
+template <class Panel>
+void ShowLimit(const Panel& panel, GameMode mode, int timeLimit, int countLimit) {
+    if (mode == GameMode::TimeLimit) {
+        SetActive(panel.ObjTimeLimit, true);
+        SetActive(panel.ObjCustomerLimit, false);
+        if (auto* text = panel.TxtTimeLimit.Get()) text->SetText(TimeLimitText(timeLimit));
+    } else if (mode == GameMode::CountLimit) {
+        SetActive(panel.ObjCustomerLimit, true);
+        SetActive(panel.ObjTimeLimit, false);
+        if (auto* text = panel.TxtCustomerLimit.Get()) text->SetText(std::to_string(countLimit));
+    }
+}
+
+template <class PropRefs>
+void UseSelectedProps(const PropRefs& props, int levelId, const char* source) {
+    for (const auto& prop : props)
+        if (auto* item = prop.Get())
+            item->UseProp([levelId, source](const PropData& used) { SendPropUsed(used, levelId, source); });
+}
 
 }  // namespace LevelWindow

@@ -93,15 +93,7 @@ void UIGameFail::RefreshView() {
     if (!panel) return;
     const LevelResult& result = *mLevelResult;
     const LevelData& row = *mLevelData;
-    if (row.Mode == GameMode::TimeLimit) {
-        SetActive(panel->ObjTimeLimit, true);
-        SetActive(panel->ObjCustomerLimit, false);
-        if (engine::Text* text = panel->TxtTimeLimit.Get()) text->SetText(Utils::GetTimeStr(result.TimeLimit));
-    } else if (row.Mode == GameMode::CountLimit) {
-        SetActive(panel->ObjCustomerLimit, true);
-        SetActive(panel->ObjTimeLimit, false);
-        if (engine::Text* text = panel->TxtCustomerLimit.Get()) text->SetText(std::to_string(result.CountLimit));
-    }
+    LevelWindow::ShowLimit(*panel, row.Mode, result.TimeLimit, result.CountLimit);
     const LevelWindow::RequirementRows rows = LevelWindow::RequirementRows::Of(*panel);
     if (UIRequirementItem* goal = LevelWindow::ShowGoalRow(rows, row.Goal))
         goal->SetInfo(std::to_string(row.GoalValue), true);
@@ -125,23 +117,7 @@ void UIGameFail::Replay() {
     if (!mLevelData) return;
     if (GlobalData* run = RunState()) run->GetLevelExternalPropsInfo()->Reset();
     const int levelId = mLevelData->Id;
-    if (panel) {
-        for (const auto& prop : panel->PropList) {
-            UIPropItem* item = prop.Get();
-            if (!item) continue;
-            item->UseProp([levelId](const PropData& used) {
-                if (AdManager* ads = AdManager::Instance()) {
-                    ChannelEventData_PropsChange record;
-                    record.SetChangeType(PropsChangeType::Use)
-                        .SetPropType(used.Note)
-                        .SetNum(1)
-                        .SetSource(std::string("游戏失败页面/使用道具"))
-                        .SetLevel(levelId);
-                    ads->SendEvent_PropsChange(&record);
-                }
-            });
-        }
-    }
+    if (panel) LevelWindow::UseSelectedProps(panel->PropList, levelId, "游戏失败页面/使用道具");
     if (LevelManager* level = LevelManager::Instance()) level->RestartGame();
     HideAndClose();
 }

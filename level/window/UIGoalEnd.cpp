@@ -71,15 +71,7 @@ void UIGoalEnd::RefreshView(const LevelResult& result) {
     }
     SetActive(panel->ObjFail, true);
     SetActive(panel->ObjWin, false);
-    if (row.Mode == GameMode::TimeLimit) {
-        SetActive(panel->ObjTimeLimit, true);
-        SetActive(panel->ObjCustomerLimit, false);
-        if (engine::Text* text = panel->TxtTimeLimit.Get()) text->SetText(Utils::GetTimeStr(result.TimeLimit));
-    } else if (row.Mode == GameMode::CountLimit) {
-        SetActive(panel->ObjCustomerLimit, true);
-        SetActive(panel->ObjTimeLimit, false);
-        if (engine::Text* text = panel->TxtCustomerLimit.Get()) text->SetText(std::to_string(result.CountLimit));
-    }
+    LevelWindow::ShowLimit(*panel, row.Mode, result.TimeLimit, result.CountLimit);
 
     const LevelWindow::RequirementRows rows = LevelWindow::RequirementRows::Of(*panel);
     if (UIRequirementItem* goal = LevelWindow::ShowGoalRow(rows, row.Goal)) {

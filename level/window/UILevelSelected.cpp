@@ -171,21 +171,7 @@ void UILevelSelected::EnterLevel() {
     GlobalData* run = data ? data->GlobalDataAgent() : nullptr;
     if (run) run->GetLevelExternalPropsInfo()->Reset();
     const int levelId = mCurLevelData->Id;
-    for (const auto& prop : panel->PropList) {
-        UIPropItem* item = prop.Get();
-        if (!item) continue;
-        item->UseProp([levelId](const PropData& used) {
-            if (AdManager* ads = AdManager::Instance()) {
-                ChannelEventData_PropsChange record;
-                record.SetChangeType(PropsChangeType::Use)
-                    .SetPropType(used.Note)
-                    .SetNum(1)
-                    .SetSource(std::string("开始关卡页面/使用道具"))
-                    .SetLevel(levelId);
-                ads->SendEvent_PropsChange(&record);
-            }
-        });
-    }
+    LevelWindow::UseSelectedProps(panel->PropList, levelId, "开始关卡页面/使用道具");
     if (run) {
         run->StageId = mLevelDataInfo->StageId;
         run->LevelId = levelId;
