@@ -1,0 +1,390 @@
+// Whole levels of the burger stand played as a player would, headless at a fixed step with seeded
+// random: from a fresh data folder (a new player goes straight into the first level) or a returning
+// player's save (the level select opened on the node). The scripted player taps the stage and presses
+// the windows' buttons; the level's own windows run.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/economy/PlayerEnergyManager.h"
+#include "app/ui/UIManager.h"
+#include "data/save/CurrencyLocalData.h"
+#include "data/save/DataManager.h"
+#include "data/save/EnergyLocalData.h"
+#include "data/save/DateTime.h"
+#include "data/save/GlobalData.h"
+#include "data/save/LevelLocalData.h"
+#include "data/save/LocalData.h"
+#include "data/save/StageLocalData.h"
+#include "data/save/StageLocalDataManager.h"
+#include "data/world/WorldDataManager.h"
+#include "data/world/WorldLevelDataInfo.h"
+#include "data/world/WorldStageDataInfo.h"
+#include "engine/Prefs.h"
+#include "engine/input/Input.h"
+#include "framework/ui/ConStrUI.h"
+#include "framework/ui/Window.h"
+#include "level/LevelManager.h"
+#include "level/customer/Customer.h"
+#include "level/customer/ai/AICustomer.h"
+#include "level/customer/CustomerManagerBase.h"
+#include "engine/host/HostBridge.h"
+#include "level/fsm/LevelFsmManager.h"
+#include "level/rules/LevelResult.h"
+#include "level/window/UILevelSelected.h"
+#include "tests/app/GameShellFixture.h"
+#include "tests/play/ScriptedPlayer.h"
+
+namespace {
+
+using play::ScriptedPlayer;
+
+class WholeLevelTest : public gameshell::GameShellFixture {
+protected:
+    void SetUp() override {
+        dataDir =
+            std::filesystem::temp_directory_path() / ("km-wholelevel-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        engine::Input::Reset();
+        GameShellFixture::SetUp();
+        engine::Random::InitState(20261229);
+    }
+    void TearDown() override {
+        UILevelSelected::SetSelectedNodeSource(nullptr);
+        engine::Input::Reset();
+        GameShellFixture::TearDown();
+        std::filesystem::remove_all(dataDir);
+    }
+    engine::Engine::Options EngineOptions() override {
+        engine::Engine::Options options;
+        options.dataDir = dataDir.string();
+        return options;
+    }
+
+    /// A new player: login and the automatic entry into the first level, up to its goal window.
+    void EnterAsNewPlayer() {
+        StartGame();
+        CloseAppOpenAd();
+        ASSERT_TRUE(player.WaitFor([] { return ScriptedPlayer::LevelState() == LevelFsmState::Init; }, 900));
+        ASSERT_EQ(LevelManager::LevelId, 100101);
+    }
+    /// A returning player outside a level: the start scene with the world loaded and a save that passed
+    /// every level before `levelId` on stage 1; then the level select on the level's node, and Start.
+    void EnterFromSave(int levelId, int energy = 30) {
+        StartGame();
+        WorldDataManager::Instance()->Init();
+        for (const WorldLevelDataInfo* node : Nodes())
+            for (const LevelData* row : node->LevelDataList)
+                if (row->Id < levelId) Record(row->Id).SetIsLevelPassed(true);
+        Local()->StageLocalDataManagerAgent()->SetLatestLevelId(levelId);
+        SetEnergy(energy);
+        OpenLevelSelectOn(levelId);
+        player.Press(UIRootType::TopWindow, ConStrUI::LevelSelectedPanel, "BtnStartGame");
+        ASSERT_TRUE(player.WaitFor(
+            [levelId] {
+                return LevelManager::LevelId == levelId && ScriptedPlayer::LevelState() == LevelFsmState::Init;
+            },
+            900));
+        // The test stood the window in for the world map's; the main scene registers its own.
+        UIManager::Current()->GetRoot(UIRootType::TopWindow)->UnRegister(ConStrUI::LevelSelectedPanel);
+    }
+    /// The level-select window on the node holding the level (the world map's tap on the node).
+    UILevelSelected* OpenLevelSelectOn(int levelId) {
+        WorldLevelDataInfo* picked = nullptr;
+        for (WorldLevelDataInfo* node : Nodes())
+            for (const LevelData* row : node->LevelDataList)
+                if (row->Id == levelId) picked = node;
+        EXPECT_NE(picked, nullptr) << "no node holds " << levelId;
+        UILevelSelected::SetSelectedNodeSource([picked] { return picked; });
+        UIManager* ui = UIManager::Current();
+        if (!ui->GetRoot(UIRootType::TopWindow)->IsRegistered(ConStrUI::LevelSelectedPanel))
+            ui->Register<UILevelSelected>(UIRootType::TopWindow, ConStrUI::LevelSelectedPanel);
+        auto* window =
+            dynamic_cast<UILevelSelected*>(ui->OpenWindow(UIRootType::TopWindow, ConStrUI::LevelSelectedPanel));
+        player.Frames(30);  // its show clip
+        return window;
+    }
+    /// The goal window flies its icons to the HUD and closes by itself.
+    void RunGoalWindowOut() {
+        ASSERT_TRUE(player.WaitFor([] { return ScriptedPlayer::LevelRunning(); }, 600))
+            << "state " << static_cast<int>(ScriptedPlayer::LevelState());
+    }
+
+    static LocalData* Local() { return DataManager::CurrentLocalData(); }
+    static GlobalData* Run() { return DataManager::Current()->GlobalDataAgent(); }
+    static WorldStageDataInfo* Stage1Info() { return WorldDataManager::Instance()->GetWorldStageDataInfo(1); }
+    static std::vector<WorldLevelDataInfo*> Nodes() {
+        std::vector<WorldLevelDataInfo*> nodes;
+        for (int level : Stage1Info()->LevelList) nodes.push_back(Stage1Info()->GetWorldLevelDataInfo(level));
+        return nodes;
+    }
+    static StageLocalData* Stage1() { return Local()->StageLocalDataManagerAgent()->GetData(1, true); }
+    static LevelLocalData& Record(int levelId) { return Stage1()->GetLevelLocalData(levelId); }
+    static int Coins() { return Local()->CurrencyLocalDataAgent()->Coin(); }
+    static int Energy() { return Kettlemoor::PlayerEnergyManager::Instance()->Energy(); }
+    static void SetEnergy(int value) {
+        Kettlemoor::PlayerEnergyManager::Instance()->SetEnergy(value);
+        if (EnergyLocalData* record = Local()->EnergyLocalDataAgent()) record->SetLastReduceTime(DateTime::Now());
+    }
+    static bool IsOpen(const std::string& uiName, UIRootType root = UIRootType::Window) {
+        return ScriptedPlayer::OpenWindow(root, uiName) != nullptr;
+    }
+    static std::string Windows() {
+        std::string out;
+        for (UIRootType root : {UIRootType::Window, UIRootType::TopWindow})
+            for (const std::string& name : ScriptedPlayer::OpenWindows(root)) out += name + " ";
+        return out;
+    }
+
+    /// Ends this run as quitting does (the window closed, Escape, the end of --frames) and starts a new
+    /// process-like run on the same data folder.
+    void Restart() {
+        e->Shutdown();
+        e.reset();
+        engine::HostMessages::Clear();
+        GameFsmManager::Instance()->Reset();
+        e = std::make_unique<engine::Engine>(EngineOptions());
+    }
+    /// The error lines logged so far, one a line.
+    std::string Errors() const {
+        std::string out;
+        for (const auto& line : log.Lines())
+            if (line.level == engine::LogLevel::Error) out += line.text + "\n";
+        return out;
+    }
+    static nlohmann::json Saved(const std::string& key) {
+        return nlohmann::json::parse(engine::Prefs::GetString(key, "{}"), nullptr, false);
+    }
+    /// The saved record of a level, searched through the stage save.
+    static nlohmann::json SavedLevel(int levelId) {
+        nlohmann::json found;
+        std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& j) {
+            if (j.is_object() && j.contains("LevelId") && j["LevelId"] == levelId && j.contains("EnterLevelCount"))
+                found = j;
+            if (j.is_structured())
+                for (const auto& item : j) walk(item);
+        };
+        walk(Saved("stage_localdata_manager"));
+        return found;
+    }
+
+    std::filesystem::path dataDir;
+    ScriptedPlayer player{[this] { Tick(); }};
+};
+
+constexpr UIRootType kWin = UIRootType::Window;
+constexpr UIRootType kTop = UIRootType::TopWindow;
+
+TEST_F(WholeLevelTest, ServingEveryoneWinsAndTheNextNodePlaysItsLevels) {
+    EnterAsNewPlayer();
+    const int coins = Coins();
+    const int energy = Energy();
+    RunGoalWindowOut();
+    player.PlayToWin(120);
+    ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::GameWinPanel); }, 60 * 15)) << Windows();
+    const std::shared_ptr<LevelResult> sheet = LevelManager::mGameController->GetLevelResultShared();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(player.SeenCustomers(), 3);
+    EXPECT_TRUE(sheet->IsSuccess());
+    EXPECT_FALSE(IsOpen(ConStrUI::GameFailPanel));
+    EXPECT_EQ(Energy(), energy) << "a won level costs no energy";
+    EXPECT_EQ(energy, 30);
+
+    player.Press(kWin, ConStrUI::GameWinPanel, "BtnContinue");
+    ASSERT_TRUE(player.WaitFor([] { return ActiveSceneName() == "MainScene" && SwitchDone(); }, 600)) << Windows();
+    EXPECT_EQ(Coins(), coins + sheet->CoinCount + sheet->ComboCoinCount);
+    EXPECT_TRUE(Record(100101).IsLevelPassed());
+    EXPECT_EQ(Local()->StageLocalDataManagerAgent()->LatestLevelId(), 100101);
+    EXPECT_EQ(Run()->JustPlayLevelResult, sheet) << "the main scene gets the sheet";
+    EXPECT_EQ(LevelManager::mGameController, nullptr) << "the level's run went with its scene";
+
+    // The world map would open the latest node: its level select plays 100201, then 100202.
+    WorldLevelDataInfo* next = WorldDataManager::Instance()->GetLatestLevelDataInfo(1, false);
+    ASSERT_NE(next, nullptr);
+    ASSERT_FALSE(next->LevelDataList.empty());
+    EXPECT_EQ(next->LevelDataList.front()->Id, 100201);
+    UILevelSelected* select = OpenLevelSelectOn(100201);
+    ASSERT_NE(select, nullptr);
+    EXPECT_EQ(select->CurLevelData()->Id, 100201);
+    Record(100201).SetIsLevelPassed(true);
+    player.Press(kTop, ConStrUI::LevelSelectedPanel, "BtnClose");
+    player.Frames(30);
+    select = OpenLevelSelectOn(100202);
+    EXPECT_EQ(select->CurLevelData()->Id, 100202);
+}
+
+TEST_F(WholeLevelTest, IdlingLosesThroughTheExtraCustomersAndTheGoalSummary) {
+    EnterAsNewPlayer();
+    RunGoalWindowOut();
+    player.Idle(120);
+    EXPECT_EQ(ScriptedPlayer::LevelState(), LevelFsmState::CheckExtra);
+    ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::ExtraChancePanel); }, 120)) << Windows();
+    player.Press(kWin, ConStrUI::ExtraChancePanel, "BtnClose");
+    ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::GoalEndPanel); }, 120)) << Windows();
+    ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::GameFailPanel); }, 60 * 5)) << Windows();
+    EXPECT_FALSE(ScriptedPlayer::Sheet()->IsSuccess());
+    EXPECT_EQ(Energy(), 25);
+    EXPECT_EQ(Run()->FailLevelId(), 100101);
+    EXPECT_EQ(Run()->FailCount(), 1);
+    EXPECT_EQ(Record(100101).ResultValue(), 0);
+}
+
+TEST_F(WholeLevelTest, RunningOutOfTimeOffersExtraTimeAndStoresTheResult) {
+    EnterFromSave(100302);
+    RunGoalWindowOut();
+    player.Idle(120);
+    ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::ExtraChancePanel); }, 600)) << Windows();
+    player.Press(kWin, ConStrUI::ExtraChancePanel, "BtnClose");
+    ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::GameFailPanel); }, 60 * 5)) << Windows();
+    EXPECT_EQ(Record(100302).ResultValue(), ScriptedPlayer::Sheet()->CoinCount);
+    EXPECT_EQ(Energy(), 25);
+}
+
+TEST_F(WholeLevelTest, HomeFromThePauseMenuCostsEnergyAndCountsAFailure) {
+    EnterFromSave(100201);
+    RunGoalWindowOut();
+    player.Seconds(2);
+    ASSERT_EQ(Run()->FailLevelId(), 0);
+    player.Press(kWin, ConStrUI::GamePanel, "BtnConfig");
+    player.Frames(30);
+    EXPECT_TRUE(LevelManager::Instance()->IsPauseGame()) << "the pause menu holds the level";
+    player.Press(kWin, ConStrUI::ConfigPanel, "BtnHome");
+    player.Frames(30);
+    player.Press(kWin, ConStrUI::ConfigPanel, "BtnYes");
+    ASSERT_TRUE(player.WaitFor([] { return ActiveSceneName() == "MainScene" && SwitchDone(); }, 600)) << Windows();
+    EXPECT_EQ(Energy(), 25);
+    EXPECT_EQ(Run()->FailLevelId(), 100201);
+    EXPECT_EQ(Run()->FailCount(), 1) << "one failure counted";
+}
+
+TEST_F(WholeLevelTest, AnUnhappyCustomerFailsTheConditionAndTheTryAgainIsDeclined) {
+    EnterFromSave(100601);
+    RunGoalWindowOut();
+    player.Idle(120);
+    EXPECT_EQ(ScriptedPlayer::LevelState(), LevelFsmState::TargetFail) << Windows();
+    ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::FailureConditionPanel); }, 60)) << Windows();
+    player.Seconds(2.5f);
+    EXPECT_TRUE(IsOpen(ConStrUI::FailureConditionPanel)) << "it stays about 3 s";
+    ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::ExtraChancePanel); }, 120)) << Windows();
+    player.Press(kWin, ConStrUI::ExtraChancePanel, "BtnClose");
+    ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::GoalEndPanel); }, 120)) << Windows();
+    ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::GameFailPanel); }, 60 * 5)) << Windows();
+    EXPECT_EQ(Record(100601).ResultValue(), 0) << "a failed condition stores no result";
+    EXPECT_EQ(Energy(), 25);
+}
+
+TEST_F(WholeLevelTest, ATryAgainRevivesTheLevelWithFullPatienceAndTheEndReportsIt) {
+    EnterFromSave(100601);
+    RunGoalWindowOut();
+    player.Idle(120);
+    ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::ExtraChancePanel); }, 600)) << Windows();
+    player.Press(kWin, ConStrUI::ExtraChancePanel, "BtnUseProp");
+    ASSERT_TRUE(player.WaitFor([] { return ScriptedPlayer::LevelRunning(); }, 600))
+        << "state " << static_cast<int>(ScriptedPlayer::LevelState()) << " " << Windows();
+    EXPECT_EQ(ScriptedPlayer::LevelState(), LevelFsmState::Revive);
+    EXPECT_EQ(ScriptedPlayer::Sheet()->ReviveCount, 1);
+    EXPECT_FALSE(ScriptedPlayer::Sheet()->CheckGameFalse()) << "the condition starts again";
+    for (const auto& agent : LevelManager::mGameController->GetCustomerManager()->mAICustomerList)
+        if (agent->CustomerAgent && agent->CustomerAgent->IsOrderState()) {
+            EXPECT_FLOAT_EQ(agent->CustomerAgent->GetPatiencePercent(), 1.0f) << "patience full again";
+        }
+    // Idle again: the try is used up (offered for sale now); closed, the end reports the revive.
+    player.Idle(120);
+    ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::ExtraChancePanel); }, 600)) << Windows();
+    player.Press(kWin, ConStrUI::ExtraChancePanel, "BtnClose");
+    ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::GameFailPanel); }, 60 * 10))
+        << Windows() << " state " << static_cast<int>(ScriptedPlayer::LevelState());
+    std::string ends;
+    for (const auto& call : host.calls()) {
+        const std::string args = engine::FormatHostArgs(call.args);
+        if (args.find("\"level_end\"") != std::string::npos) ends += args + "\n";
+    }
+    EXPECT_FALSE(ends.empty());
+    EXPECT_NE(ends.find("resurrection_times\":1"), std::string::npos) << ends;
+}
+
+/// One whole won run of 100101, paused for 20 s of game time after `pauseAfter` frames of play
+/// (none when negative): its sheet's coins and its frames of play.
+struct RunFigures {
+    int coins = -1;
+    int playFrames = 0;
+};
+
+TEST_F(WholeLevelTest, APauseStopsTheLevelAndChangesNothingOfTheRun) {
+    auto run = [this](int pauseAfter) {
+        RunFigures figures;
+        EnterAsNewPlayer();
+        RunGoalWindowOut();
+        int counted = 0;
+        ScriptedPlayer counting([&] {
+            if (ScriptedPlayer::LevelRunning() && !LevelManager::Instance()->IsPauseGame()) ++counted;
+            Tick();
+        });
+        if (pauseAfter >= 0) {
+            counting.Frames(pauseAfter);
+            CustomerManagerBase* customers = LevelManager::mGameController->GetCustomerManager();
+            const float clock = customers->ElapsedTime();
+            const int before = counted;
+            counting.Press(kWin, ConStrUI::GamePanel, "BtnConfig");
+            counting.Seconds(20);
+            EXPECT_TRUE(LevelManager::Instance()->IsPauseGame());
+            EXPECT_FLOAT_EQ(customers->ElapsedTime(), clock) << "the clock stands still";
+            counting.Press(kWin, ConStrUI::ConfigPanel, "BtnConfig");
+            EXPECT_TRUE(counting.WaitFor([] { return !LevelManager::Instance()->IsPauseGame(); }, 120));
+            EXPECT_LE(counted - before, 2) << "no play while paused";
+        }
+        counting.PlayToWin(120);
+        figures.coins = ScriptedPlayer::Sheet()->CoinCount;
+        figures.playFrames = counted;
+        return figures;
+    };
+    const RunFigures plain = run(-1);
+    TearDown();
+    SetUp();
+    const RunFigures paused = run(20);
+    EXPECT_GT(plain.coins, 0);
+    EXPECT_EQ(paused.coins, plain.coins);
+    EXPECT_NEAR(paused.playFrames, plain.playFrames, 2);
+}
+
+struct QuitCase {
+    const char* name;
+    bool goalWindowOpen;
+};
+
+class WholeLevelQuitTest : public WholeLevelTest, public ::testing::WithParamInterface<QuitCase> {};
+
+TEST_P(WholeLevelQuitTest, QuittingMidLevelWritesTheRecordsAndSpendsNothing) {
+    EnterAsNewPlayer();
+    if (!GetParam().goalWindowOpen) {
+        RunGoalWindowOut();
+        player.PlayToWin(4);
+        ASSERT_TRUE(ScriptedPlayer::LevelRunning());
+    } else {
+        ASSERT_TRUE(IsOpen(ConStrUI::GoalPanel)) << Windows();
+    }
+    log.Clear();
+    Restart();
+    EXPECT_EQ(LevelManager::mGameController, nullptr) << "the level's run went with the engine";
+    EXPECT_EQ(SavedLevel(100101).value("EnterLevelCount", -1), 1) << Saved("stage_localdata_manager").dump();
+    EXPECT_EQ(SavedLevel(100101).value("IsLevelPassed", true), false);
+    EXPECT_EQ(Saved("energy_localdata").value("Energy", -1), 30) << "leaving is not losing";
+    EXPECT_EQ(Errors(), "") << "a clean exit";
+    // The next start reads the saves: the player is no longer new.
+    StartGame();
+    EXPECT_EQ(Energy(), 30);
+    EXPECT_EQ(Record(100101).EnterLevelCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, WholeLevelQuitTest,
+                         ::testing::Values(QuitCase{"WhilePlaying", false}, QuitCase{"WithTheGoalWindowOpen", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
