@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -27,6 +28,8 @@
 #include "data/world/WorldStageDataInfo.h"
 #include "engine/Prefs.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "app/ui/UIRoot.h"
 #include "framework/ui/ConStrUI.h"
 #include "framework/ui/Window.h"
 #include "level/LevelManager.h"
@@ -385,6 +388,137 @@ TEST_P(WholeLevelQuitTest, QuittingMidLevelWritesTheRecordsAndSpendsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Moments, WholeLevelQuitTest,
                          ::testing::Values(QuitCase{"WhilePlaying", false}, QuitCase{"WithTheGoalWindowOpen", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- every button, pressed as players do
+
+enum class Moment { Playing, Paused, ConfirmingHome, ExtraCustomers, Failed, Won };
+
+struct WalkCase {
+    const char* name;
+    Moment moment;
+};
+
+class ButtonWalkTest : public WholeLevelTest, public ::testing::WithParamInterface<WalkCase> {
+protected:
+    /// Brings a new player's first level to the moment; a new player cannot leave the first level, so
+    /// the way home is walked on a returning player's 100201.
+    void Reach(Moment moment) {
+        if (moment == Moment::ConfirmingHome)
+            EnterFromSave(100201);
+        else
+            EnterAsNewPlayer();
+        RunGoalWindowOut();
+        switch (moment) {
+            case Moment::Playing:
+                player.Seconds(2);
+                break;
+            case Moment::Paused:
+            case Moment::ConfirmingHome:
+                player.Seconds(2);
+                player.Press(kWin, ConStrUI::GamePanel, "BtnConfig");
+                player.Frames(30);
+                if (moment == Moment::ConfirmingHome) {
+                    player.Press(kWin, ConStrUI::ConfigPanel, "BtnHome");
+                    player.Frames(30);
+                }
+                break;
+            case Moment::ExtraCustomers:
+            case Moment::Failed:
+                player.Idle(120);
+                ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::ExtraChancePanel); }, 600));
+                player.Frames(60);
+                if (moment == Moment::Failed) {
+                    player.Press(kWin, ConStrUI::ExtraChancePanel, "BtnClose");
+                    ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::GameFailPanel); }, 600));
+                    player.Frames(60);
+                }
+                break;
+            case Moment::Won:
+                player.PlayToWin(120);
+                ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::GameWinPanel); }, 60 * 15));
+                player.Frames(60);
+                break;
+        }
+    }
+    struct Target {
+        UIRootType root;
+        std::string window, field;
+    };
+    static std::vector<Target> Buttons() {
+        std::vector<Target> out;
+        for (UIRootType root : {kWin, kTop})
+            for (const std::string& window : ScriptedPlayer::OpenWindows(root)) {
+                Window* w = ScriptedPlayer::OpenWindow(root, window);
+                if (!w || !w->ObjPanel) continue;
+                for (engine::Button* button : w->ObjPanel->GetComponentsInChildren<engine::Button>(false))
+                    out.push_back({root, window, button->gameObject()->name()});
+            }
+        return out;
+    }
+    /// No window name is live twice on a root.
+    static std::string Doubles() {
+        std::string out;
+        for (UIRootType root : {kWin, kTop, UIRootType::Effect}) {
+            UIRoot* r = UIManager::Current() ? UIManager::Current()->GetRoot(root) : nullptr;
+            if (!r) continue;
+            std::vector<std::string> names;
+            for (Window* w : r->LiveWindows())
+                if (w && w->IsActive) names.push_back(w->Name);
+            std::sort(names.begin(), names.end());
+            for (size_t i = 1; i < names.size(); ++i)
+                if (names[i] == names[i - 1]) out += names[i] + " ";
+        }
+        return out;
+    }
+    /// Error lines outside the few a level's start or the main scene of this build logs.
+    std::string UnexpectedErrors() const {
+        std::string out;
+        for (const auto& line : log.Lines())
+            if (line.level == engine::LogLevel::Error &&
+                line.text.find("The world map has no map controller") == std::string::npos &&
+                line.text.find("No UIRequestItem") == std::string::npos)
+                out += line.text + "\n";
+        return out;
+    }
+};
+
+TEST_P(ButtonWalkTest, EveryButtonPressedOnceTwiceAtOnceAndTwiceAFrameApartIsSafe) {
+    Reach(GetParam().moment);
+    const std::vector<Target> targets = Buttons();
+    ASSERT_FALSE(targets.empty()) << Windows();
+    for (size_t t = 0; t < targets.size(); ++t) {
+        const Target target = targets[t];
+        SCOPED_TRACE(target.window + "." + target.field);
+        if (t > 0) {
+            TearDown();
+            SetUp();
+            Reach(GetParam().moment);
+        }
+        const int coins = Coins();
+        log.Clear();
+        // Two fingers in one frame, then a third press a frame later.
+        if (engine::Button* button = ScriptedPlayer::FindButton(target.root, target.window, target.field)) {
+            ScriptedPlayer::InjectPress(button, 0);
+            ScriptedPlayer::InjectPress(button, 1);
+        }
+        player.Frames(1);
+        player.TryPress(target.root, target.window, target.field);
+        player.Seconds(3);
+        EXPECT_EQ(UnexpectedErrors(), "");
+        EXPECT_EQ(Doubles(), "") << "a window open twice";
+        EXPECT_GE(Energy(), 25) << "energy spent more than once";
+        const LevelResult* sheet = ScriptedPlayer::Sheet();
+        const int earned = sheet ? sheet->CoinCount + sheet->ComboCoinCount : 0;
+        EXPECT_LE(Coins() - coins, 2 * earned) << "coins granted more than once (a double at most)";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, ButtonWalkTest,
+                         ::testing::Values(WalkCase{"Playing", Moment::Playing}, WalkCase{"Paused", Moment::Paused},
+                                           WalkCase{"ConfirmingHome", Moment::ConfirmingHome},
+                                           WalkCase{"ExtraCustomers", Moment::ExtraCustomers},
+                                           WalkCase{"Failed", Moment::Failed}, WalkCase{"Won", Moment::Won}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
