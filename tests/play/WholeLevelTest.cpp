@@ -3,10 +3,13 @@
 // player's save (the level select opened on the node). The scripted player taps the stage and presses
 // the windows' buttons; the level's own windows run.
 
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -14,10 +17,11 @@
 
 #include "app/economy/PlayerEnergyManager.h"
 #include "app/ui/UIManager.h"
+#include "app/ui/UIRoot.h"
 #include "data/save/CurrencyLocalData.h"
 #include "data/save/DataManager.h"
-#include "data/save/EnergyLocalData.h"
 #include "data/save/DateTime.h"
+#include "data/save/EnergyLocalData.h"
 #include "data/save/GlobalData.h"
 #include "data/save/LevelLocalData.h"
 #include "data/save/LocalData.h"
@@ -27,20 +31,29 @@
 #include "data/world/WorldLevelDataInfo.h"
 #include "data/world/WorldStageDataInfo.h"
 #include "engine/Prefs.h"
+#include "engine/Time.h"
+#include "engine/host/HostBridge.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/SdlWindow.h"
 #include "engine/ui/Button.h"
-#include "app/ui/UIRoot.h"
 #include "framework/ui/ConStrUI.h"
 #include "framework/ui/Window.h"
 #include "level/LevelManager.h"
 #include "level/customer/Customer.h"
-#include "level/customer/ai/AICustomer.h"
 #include "level/customer/CustomerManagerBase.h"
-#include "engine/host/HostBridge.h"
+#include "level/customer/CustomerRender.h"
+#include "level/customer/ai/AICustomer.h"
 #include "level/fsm/LevelFsmManager.h"
+#include "level/overlay/UIContentProgressItem.h"
+#include "level/overlay/UICustomerOrderItem.h"
 #include "level/rules/LevelResult.h"
+#include "level/stage/StageManager.h"
+#include "level/station/AreaBase.h"
+#include "level/station/Content.h"
 #include "level/window/UILevelSelected.h"
 #include "tests/app/GameShellFixture.h"
+#include "tests/common/Pointer.h"
 #include "tests/play/ScriptedPlayer.h"
 
 namespace {
@@ -520,5 +533,144 @@ INSTANTIATE_TEST_SUITE_P(Moments, ButtonWalkTest,
                                            WalkCase{"ExtraCustomers", Moment::ExtraCustomers},
                                            WalkCase{"Failed", Moment::Failed}, WalkCase{"Won", Moment::Won}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- the won run, drawn
+
+/// Reads a saved PNG as RGBA pixels.
+struct Picture {
+    SDL_Surface* surface = nullptr;
+    explicit Picture(const std::filesystem::path& file) {
+        if (SDL_Surface* loaded = IMG_Load(file.string().c_str())) {
+            surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(loaded);
+        }
+    }
+    ~Picture() {
+        if (surface) SDL_FreeSurface(surface);
+    }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+    const uint8_t* At(int x, int y) const {
+        return static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
+    }
+};
+
+class LevelShotTest : public WholeLevelTest {
+protected:
+    static constexpr int kWidth = 540, kHeight = 960;
+
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        WholeLevelTest::SetUp();
+        engine::SdlWindow::Options options;
+        options.width = kWidth;
+        options.height = kHeight;
+        options.hidden = true;
+        options.vsync = false;
+        window = engine::SdlWindow::Open(options);
+        ASSERT_TRUE(window);
+        engine::Screen::SetResolution(window->width(), window->height());
+        hook = std::make_unique<engine::RenderHook>(*e, window->renderer());
+    }
+    void TearDown() override {
+        hook.reset();
+        WholeLevelTest::TearDown();
+        window.reset();
+    }
+
+    /// Saves the frame drawn last and compares it with its reference beside the tests: at most 1 % of
+    /// the pixels may be off by more than 24 in a channel. A failed comparison leaves the shot and a
+    /// difference picture under the build folder; KETTLEMOOR_UPDATE_SHOTS=1 writes the reference.
+    void ExpectShot(const std::string& name) {
+        namespace fs = std::filesystem;
+        const fs::path folder = fs::path(KETTLEMOOR_BINARY_DIR) / "screenshots" / "level";
+        fs::create_directories(folder);
+        const fs::path shotFile = folder / (name + ".png");
+        ASSERT_TRUE(window->renderer().SaveScreenshot(shotFile.string()));
+        const fs::path reference = fs::path(KETTLEMOOR_TEST_DATA) / "shots" / (name + ".png");
+        const char* update = std::getenv("KETTLEMOOR_UPDATE_SHOTS");
+        if (update && std::string(update) == "1") {
+            fs::create_directories(reference.parent_path());
+            fs::copy_file(shotFile, reference, fs::copy_options::overwrite_existing);
+            return;
+        }
+        ASSERT_TRUE(fs::exists(reference)) << "no reference " << reference << "; KETTLEMOOR_UPDATE_SHOTS=1 makes it";
+        Picture shot(shotFile), want(reference);
+        ASSERT_TRUE(shot.surface && want.surface);
+        ASSERT_EQ(shot.surface->w, want.surface->w);
+        ASSERT_EQ(shot.surface->h, want.surface->h);
+        SDL_Surface* diff =
+            SDL_CreateRGBSurfaceWithFormat(0, shot.surface->w, shot.surface->h, 32, SDL_PIXELFORMAT_RGBA32);
+        int off = 0;
+        for (int y = 0; y < shot.surface->h; ++y)
+            for (int x = 0; x < shot.surface->w; ++x) {
+                const uint8_t* a = shot.At(x, y);
+                const uint8_t* b = want.At(x, y);
+                const bool bad = std::abs(a[0] - b[0]) > 24 || std::abs(a[1] - b[1]) > 24 || std::abs(a[2] - b[2]) > 24;
+                off += bad ? 1 : 0;
+                uint8_t* d = static_cast<uint8_t*>(diff->pixels) + y * diff->pitch + x * 4;
+                d[0] = bad ? 255 : a[0] / 4;
+                d[1] = bad ? 0 : a[1] / 4;
+                d[2] = bad ? 0 : a[2] / 4;
+                d[3] = 255;
+            }
+        const int total = shot.surface->w * shot.surface->h;
+        if (off * 100 > total) IMG_SavePNG(diff, (folder / (name + "_diff.png")).string().c_str());
+        SDL_FreeSurface(diff);
+        EXPECT_LE(off * 100, total) << name << ": " << off << " of " << total << " pixels differ; see " << folder;
+    }
+    static engine::Vector2 OnScreen(const engine::Vector3& world) {
+        StageManager* stage = ScriptedPlayer::Stage();
+        const engine::Vector3 s = stage->GameCamera->WorldToScreenPoint(world);
+        return {s.x, s.y};
+    }
+
+    std::unique_ptr<engine::SdlWindow> window;
+    std::unique_ptr<engine::RenderHook> hook;
+};
+
+TEST_F(LevelShotTest, TheWonRunDrawsTheStageBubblesTheGrillsBarAndTheWinWindow) {
+    EnterAsNewPlayer();
+    RunGoalWindowOut();
+    player.Frames(2);
+    ExpectShot("stage");
+
+    // The first customer seated with its order bubble above it.
+    ASSERT_TRUE(player.WaitFor(
+        [] {
+            for (const auto& agent : LevelManager::mGameController->GetCustomerManager()->mAICustomerList)
+                if (agent->CustomerAgent && agent->CustomerAgent->IsOrderState()) return true;
+            return false;
+        },
+        600));
+    player.Frames(30);
+    const Customer* customer = nullptr;
+    for (const auto& agent : LevelManager::mGameController->GetCustomerManager()->mAICustomerList)
+        if (agent->CustomerAgent && agent->CustomerAgent->IsOrderState()) customer = agent->CustomerAgent.get();
+    ASSERT_NE(customer, nullptr);
+    ASSERT_TRUE(customer->mUIOrderItem);
+    const engine::Vector2 bubble = testkit::ScreenCentre(customer->mUIOrderItem.Get());
+    ASSERT_NE(customer->GetCustomerRender(), nullptr);
+    const engine::Vector2 seat = OnScreen(customer->GetCustomerRender()->transform()->position());
+    EXPECT_GT(bubble.y, seat.y) << "the bubble is above its customer";
+    EXPECT_LT(std::abs(bubble.x - seat.x), kWidth / 4.0f) << "and over it";
+    ExpectShot("order_bubble");
+
+    // A patty on the grill with its bar over it.
+    player.TapArea(101);
+    Content* grill = ScriptedPlayer::Stage()->GetArea(102)->CookContent();
+    ASSERT_TRUE(player.WaitFor([grill] { return grill->ProgressActive() && grill->ProgressValue() > 0.3f; }, 300));
+    ASSERT_NE(grill->ProgressItem(), nullptr);
+    const engine::Vector2 bar = testkit::ScreenCentre(grill->ProgressItem());
+    const engine::Vector2 onGrill = OnScreen(grill->transform()->position());
+    EXPECT_LT(std::abs(bar.x - onGrill.x), kWidth / 8.0f) << "the bar is over the grill";
+    EXPECT_LT(std::abs(bar.y - onGrill.y), kHeight / 8.0f);
+    ExpectShot("grill_bar");
+
+    player.PlayToWin(120);
+    ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::GameWinPanel); }, 60 * 15));
+    player.Frames(90);
+    ExpectShot("win_window");
+}
 
 }  // namespace
