@@ -136,6 +136,10 @@ void LevelManager::OnDestroy() {
     mUnRecycleBillEffectList.clear();
     mUnRecycleComboEffectList.clear();
     if (FoodPoolAgent) FoodPoolAgent->Clear();
+    // The run (its customers, their food and bubbles) goes with the level: kept, it would outlive
+    // the scene's objects and be torn down by the next level, or after the engine at exit.
+    if (mGameController) mGameController->OnGameFinish();
+    mGameController.reset();
     DineAreaManager::Instance()->Reset();
     StageManagerAgent.Reset();
     MonoSingleton::OnDestroy();

@@ -5,10 +5,7 @@
 #include <cstdlib>
 #include <new>
 
-namespace benchalloc {
-inline std::atomic<long> count{0};
-inline long Count() { return count.load(std::memory_order_relaxed); }
-}  // namespace benchalloc
+#include "bench/common/AllocationCount.h"
 
 // GCC sees the malloc-backed new paired with free-backed delete and warns of a mismatch; they match.
 #if defined(__GNUC__) && !defined(__clang__)

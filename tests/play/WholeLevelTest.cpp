@@ -1,0 +1,676 @@
+// Whole levels of the burger stand played as a player would, headless at a fixed step with seeded
+// random: from a fresh data folder (a new player goes straight into the first level) or a returning
+// player's save (the level select opened on the node). The scripted player taps the stage and presses
+// the windows' buttons; the level's own windows run.
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/economy/PlayerEnergyManager.h"
+#include "app/ui/UIManager.h"
+#include "app/ui/UIRoot.h"
+#include "data/save/CurrencyLocalData.h"
+#include "data/save/DataManager.h"
+#include "data/save/DateTime.h"
+#include "data/save/EnergyLocalData.h"
+#include "data/save/GlobalData.h"
+#include "data/save/LevelLocalData.h"
+#include "data/save/LocalData.h"
+#include "data/save/StageLocalData.h"
+#include "data/save/StageLocalDataManager.h"
+#include "data/world/WorldDataManager.h"
+#include "data/world/WorldLevelDataInfo.h"
+#include "data/world/WorldStageDataInfo.h"
+#include "engine/Prefs.h"
+#include "engine/Time.h"
+#include "engine/host/HostBridge.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/SdlWindow.h"
+#include "engine/ui/Button.h"
+#include "framework/ui/ConStrUI.h"
+#include "framework/ui/Window.h"
+#include "level/LevelManager.h"
+#include "level/customer/Customer.h"
+#include "level/customer/CustomerManagerBase.h"
+#include "level/customer/CustomerRender.h"
+#include "level/customer/ai/AICustomer.h"
+#include "level/fsm/LevelFsmManager.h"
+#include "level/overlay/UIContentProgressItem.h"
+#include "level/overlay/UICustomerOrderItem.h"
+#include "level/rules/LevelResult.h"
+#include "level/stage/StageManager.h"
+#include "level/station/AreaBase.h"
+#include "level/station/Content.h"
+#include "level/window/UILevelSelected.h"
+#include "tests/app/GameShellFixture.h"
+#include "tests/common/Pointer.h"
+#include "tests/play/ScriptedPlayer.h"
+
+namespace {
+
+using play::ScriptedPlayer;
+
+class WholeLevelTest : public gameshell::GameShellFixture {
+protected:
+    void SetUp() override {
+        dataDir =
+            std::filesystem::temp_directory_path() / ("km-wholelevel-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        engine::Input::Reset();
+        GameShellFixture::SetUp();
+        engine::Random::InitState(20261229);
+    }
+    void TearDown() override {
+        UILevelSelected::SetSelectedNodeSource(nullptr);
+        engine::Input::Reset();
+        GameShellFixture::TearDown();
+        std::filesystem::remove_all(dataDir);
+    }
+    engine::Engine::Options EngineOptions() override {
+        engine::Engine::Options options;
+        options.dataDir = dataDir.string();
+        return options;
+    }
+
+    /// A new player: login and the automatic entry into the first level, up to its goal window.
+    void EnterAsNewPlayer() {
+        StartGame();
+        CloseAppOpenAd();
+        ASSERT_TRUE(player.WaitFor([] { return ScriptedPlayer::LevelState() == LevelFsmState::Init; }, 900));
+        ASSERT_EQ(LevelManager::LevelId, 100101);
+    }
+    /// A returning player outside a level: the start scene with the world loaded and a save that passed
+    /// every level before `levelId` on stage 1; then the level select on the level's node, and Start.
+    void EnterFromSave(int levelId, int energy = 30) {
+        StartGame();
+        WorldDataManager::Instance()->Init();
+        for (const WorldLevelDataInfo* node : Nodes())
+            for (const LevelData* row : node->LevelDataList)
+                if (row->Id < levelId) Record(row->Id).SetIsLevelPassed(true);
+        Local()->StageLocalDataManagerAgent()->SetLatestLevelId(levelId);
+        SetEnergy(energy);
+        OpenLevelSelectOn(levelId);
+        player.Press(UIRootType::TopWindow, ConStrUI::LevelSelectedPanel, "BtnStartGame");
+        ASSERT_TRUE(player.WaitFor(
+            [levelId] {
+                return LevelManager::LevelId == levelId && ScriptedPlayer::LevelState() == LevelFsmState::Init;
+            },
+            900));
+        // The test stood the window in for the world map's; the main scene registers its own.
+        UIManager::Current()->GetRoot(UIRootType::TopWindow)->UnRegister(ConStrUI::LevelSelectedPanel);
+    }
+    /// The level-select window on the node holding the level (the world map's tap on the node).
+    UILevelSelected* OpenLevelSelectOn(int levelId) {
+        WorldLevelDataInfo* picked = nullptr;
+        for (WorldLevelDataInfo* node : Nodes())
+            for (const LevelData* row : node->LevelDataList)
+                if (row->Id == levelId) picked = node;
+        EXPECT_NE(picked, nullptr) << "no node holds " << levelId;
+        UILevelSelected::SetSelectedNodeSource([picked] { return picked; });
+        UIManager* ui = UIManager::Current();
+        if (!ui->GetRoot(UIRootType::TopWindow)->IsRegistered(ConStrUI::LevelSelectedPanel))
+            ui->Register<UILevelSelected>(UIRootType::TopWindow, ConStrUI::LevelSelectedPanel);
+        auto* window =
+            dynamic_cast<UILevelSelected*>(ui->OpenWindow(UIRootType::TopWindow, ConStrUI::LevelSelectedPanel));
+        player.Frames(30);  // its show clip
+        return window;
+    }
+    /// The goal window flies its icons to the HUD and closes by itself.
+    void RunGoalWindowOut() {
+        ASSERT_TRUE(player.WaitFor([] { return ScriptedPlayer::LevelRunning(); }, 600))
+            << "state " << static_cast<int>(ScriptedPlayer::LevelState());
+    }
+
+    static LocalData* Local() { return DataManager::CurrentLocalData(); }
+    static GlobalData* Run() { return DataManager::Current()->GlobalDataAgent(); }
+    static WorldStageDataInfo* Stage1Info() { return WorldDataManager::Instance()->GetWorldStageDataInfo(1); }
+    static std::vector<WorldLevelDataInfo*> Nodes() {
+        std::vector<WorldLevelDataInfo*> nodes;
+        for (int level : Stage1Info()->LevelList) nodes.push_back(Stage1Info()->GetWorldLevelDataInfo(level));
+        return nodes;
+    }
+    static StageLocalData* Stage1() { return Local()->StageLocalDataManagerAgent()->GetData(1, true); }
+    static LevelLocalData& Record(int levelId) { return Stage1()->GetLevelLocalData(levelId); }
+    static int Coins() { return Local()->CurrencyLocalDataAgent()->Coin(); }
+    static int Energy() { return Kettlemoor::PlayerEnergyManager::Instance()->Energy(); }
+    static void SetEnergy(int value) {
+        Kettlemoor::PlayerEnergyManager::Instance()->SetEnergy(value);
+        if (EnergyLocalData* record = Local()->EnergyLocalDataAgent()) record->SetLastReduceTime(DateTime::Now());
+    }
+    static bool IsOpen(const std::string& uiName, UIRootType root = UIRootType::Window) {
+        return ScriptedPlayer::OpenWindow(root, uiName) != nullptr;
+    }
+    static std::string Windows() {
+        std::string out;
+        for (UIRootType root : {UIRootType::Window, UIRootType::TopWindow})
+            for (const std::string& name : ScriptedPlayer::OpenWindows(root)) out += name + " ";
+        return out;
+    }
+
+    /// Ends this run as quitting does (the window closed, Escape, the end of --frames) and starts a new
+    /// process-like run on the same data folder.
+    void Restart() {
+        e->Shutdown();
+        e.reset();
+        engine::HostMessages::Clear();
+        GameFsmManager::Instance()->Reset();
+        e = std::make_unique<engine::Engine>(EngineOptions());
+    }
+    /// The error lines logged so far, one a line.
+    std::string Errors() const {
+        std::string out;
+        for (const auto& line : log.Lines())
+            if (line.level == engine::LogLevel::Error) out += line.text + "\n";
+        return out;
+    }
+    static nlohmann::json Saved(const std::string& key) {
+        return nlohmann::json::parse(engine::Prefs::GetString(key, "{}"), nullptr, false);
+    }
+    /// The saved record of a level, searched through the stage save.
+    static nlohmann::json SavedLevel(int levelId) {
+        nlohmann::json found;
+        std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& j) {
+            if (j.is_object() && j.contains("LevelId") && j["LevelId"] == levelId && j.contains("EnterLevelCount"))
+                found = j;
+            if (j.is_structured())
+                for (const auto& item : j) walk(item);
+        };
+        walk(Saved("stage_localdata_manager"));
+        return found;
+    }
+
+    std::filesystem::path dataDir;
+    ScriptedPlayer player{[this] { Tick(); }};
+};
+
+constexpr UIRootType kWin = UIRootType::Window;
+constexpr UIRootType kTop = UIRootType::TopWindow;
+
+TEST_F(WholeLevelTest, ServingEveryoneWinsAndTheNextNodePlaysItsLevels) {
+    EnterAsNewPlayer();
+    const int coins = Coins();
+    const int energy = Energy();
+    RunGoalWindowOut();
+    player.PlayToWin(120);
+    ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::GameWinPanel); }, 60 * 15)) << Windows();
+    const std::shared_ptr<LevelResult> sheet = LevelManager::mGameController->GetLevelResultShared();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(player.SeenCustomers(), 3);
+    EXPECT_TRUE(sheet->IsSuccess());
+    EXPECT_FALSE(IsOpen(ConStrUI::GameFailPanel));
+    EXPECT_EQ(Energy(), energy) << "a won level costs no energy";
+    EXPECT_EQ(energy, 30);
+
+    player.Press(kWin, ConStrUI::GameWinPanel, "BtnContinue");
+    ASSERT_TRUE(player.WaitFor([] { return ActiveSceneName() == "MainScene" && SwitchDone(); }, 600)) << Windows();
+    EXPECT_EQ(Coins(), coins + sheet->CoinCount + sheet->ComboCoinCount);
+    EXPECT_TRUE(Record(100101).IsLevelPassed());
+    EXPECT_EQ(Local()->StageLocalDataManagerAgent()->LatestLevelId(), 100101);
+    EXPECT_EQ(Run()->JustPlayLevelResult, sheet) << "the main scene gets the sheet";
+    EXPECT_EQ(LevelManager::mGameController, nullptr) << "the level's run went with its scene";
+
+    // The world map would open the latest node: its level select plays 100201, then 100202.
+    WorldLevelDataInfo* next = WorldDataManager::Instance()->GetLatestLevelDataInfo(1, false);
+    ASSERT_NE(next, nullptr);
+    ASSERT_FALSE(next->LevelDataList.empty());
+    EXPECT_EQ(next->LevelDataList.front()->Id, 100201);
+    UILevelSelected* select = OpenLevelSelectOn(100201);
+    ASSERT_NE(select, nullptr);
+    EXPECT_EQ(select->CurLevelData()->Id, 100201);
+    Record(100201).SetIsLevelPassed(true);
+    player.Press(kTop, ConStrUI::LevelSelectedPanel, "BtnClose");
+    player.Frames(30);
+    select = OpenLevelSelectOn(100202);
+    EXPECT_EQ(select->CurLevelData()->Id, 100202);
+}
+
+TEST_F(WholeLevelTest, IdlingLosesThroughTheExtraCustomersAndTheGoalSummary) {
+    EnterAsNewPlayer();
+    RunGoalWindowOut();
+    player.Idle(120);
+    EXPECT_EQ(ScriptedPlayer::LevelState(), LevelFsmState::CheckExtra);
+    ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::ExtraChancePanel); }, 120)) << Windows();
+    player.Press(kWin, ConStrUI::ExtraChancePanel, "BtnClose");
+    ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::GoalEndPanel); }, 120)) << Windows();
+    ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::GameFailPanel); }, 60 * 5)) << Windows();
+    EXPECT_FALSE(ScriptedPlayer::Sheet()->IsSuccess());
+    EXPECT_EQ(Energy(), 25);
+    EXPECT_EQ(Run()->FailLevelId(), 100101);
+    EXPECT_EQ(Run()->FailCount(), 1);
+    EXPECT_EQ(Record(100101).ResultValue(), 0);
+}
+
+TEST_F(WholeLevelTest, RunningOutOfTimeOffersExtraTimeAndStoresTheResult) {
+    EnterFromSave(100302);
+    RunGoalWindowOut();
+    player.Idle(120);
+    ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::ExtraChancePanel); }, 600)) << Windows();
+    player.Press(kWin, ConStrUI::ExtraChancePanel, "BtnClose");
+    ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::GameFailPanel); }, 60 * 5)) << Windows();
+    EXPECT_EQ(Record(100302).ResultValue(), ScriptedPlayer::Sheet()->CoinCount);
+    EXPECT_EQ(Energy(), 25);
+}
+
+TEST_F(WholeLevelTest, HomeFromThePauseMenuCostsEnergyAndCountsAFailure) {
+    EnterFromSave(100201);
+    RunGoalWindowOut();
+    player.Seconds(2);
+    ASSERT_EQ(Run()->FailLevelId(), 0);
+    player.Press(kWin, ConStrUI::GamePanel, "BtnConfig");
+    player.Frames(30);
+    EXPECT_TRUE(LevelManager::Instance()->IsPauseGame()) << "the pause menu holds the level";
+    player.Press(kWin, ConStrUI::ConfigPanel, "BtnHome");
+    player.Frames(30);
+    player.Press(kWin, ConStrUI::ConfigPanel, "BtnYes");
+    ASSERT_TRUE(player.WaitFor([] { return ActiveSceneName() == "MainScene" && SwitchDone(); }, 600)) << Windows();
+    EXPECT_EQ(Energy(), 25);
+    EXPECT_EQ(Run()->FailLevelId(), 100201);
+    EXPECT_EQ(Run()->FailCount(), 1) << "one failure counted";
+}
+
+TEST_F(WholeLevelTest, AnUnhappyCustomerFailsTheConditionAndTheTryAgainIsDeclined) {
+    EnterFromSave(100601);
+    RunGoalWindowOut();
+    player.Idle(120);
+    EXPECT_EQ(ScriptedPlayer::LevelState(), LevelFsmState::TargetFail) << Windows();
+    ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::FailureConditionPanel); }, 60)) << Windows();
+    player.Seconds(2.5f);
+    EXPECT_TRUE(IsOpen(ConStrUI::FailureConditionPanel)) << "it stays about 3 s";
+    ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::ExtraChancePanel); }, 120)) << Windows();
+    player.Press(kWin, ConStrUI::ExtraChancePanel, "BtnClose");
+    ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::GoalEndPanel); }, 120)) << Windows();
+    ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::GameFailPanel); }, 60 * 5)) << Windows();
+    EXPECT_EQ(Record(100601).ResultValue(), 0) << "a failed condition stores no result";
+    EXPECT_EQ(Energy(), 25);
+}
+
+TEST_F(WholeLevelTest, ATryAgainRevivesTheLevelWithFullPatienceAndTheEndReportsIt) {
+    EnterFromSave(100601);
+    RunGoalWindowOut();
+    player.Idle(120);
+    ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::ExtraChancePanel); }, 600)) << Windows();
+    player.Press(kWin, ConStrUI::ExtraChancePanel, "BtnUseProp");
+    ASSERT_TRUE(player.WaitFor([] { return ScriptedPlayer::LevelRunning(); }, 600))
+        << "state " << static_cast<int>(ScriptedPlayer::LevelState()) << " " << Windows();
+    EXPECT_EQ(ScriptedPlayer::LevelState(), LevelFsmState::Revive);
+    EXPECT_EQ(ScriptedPlayer::Sheet()->ReviveCount, 1);
+    EXPECT_FALSE(ScriptedPlayer::Sheet()->CheckGameFalse()) << "the condition starts again";
+    for (const auto& agent : LevelManager::mGameController->GetCustomerManager()->mAICustomerList)
+        if (agent->CustomerAgent && agent->CustomerAgent->IsOrderState()) {
+            EXPECT_FLOAT_EQ(agent->CustomerAgent->GetPatiencePercent(), 1.0f) << "patience full again";
+        }
+    // Idle again: the try is used up (offered for sale now); closed, the end reports the revive.
+    player.Idle(120);
+    ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::ExtraChancePanel); }, 600)) << Windows();
+    player.Press(kWin, ConStrUI::ExtraChancePanel, "BtnClose");
+    ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::GameFailPanel); }, 60 * 10))
+        << Windows() << " state " << static_cast<int>(ScriptedPlayer::LevelState());
+    std::string ends;
+    for (const auto& call : host.calls()) {
+        const std::string args = engine::FormatHostArgs(call.args);
+        if (args.find("\"level_end\"") != std::string::npos) ends += args + "\n";
+    }
+    EXPECT_FALSE(ends.empty());
+    EXPECT_NE(ends.find("resurrection_times\":1"), std::string::npos) << ends;
+}
+
+/// One whole won run of 100101, paused for 20 s of game time after `pauseAfter` frames of play
+/// (none when negative): its sheet's coins and its frames of play.
+struct RunFigures {
+    int coins = -1;
+    int playFrames = 0;
+};
+
+TEST_F(WholeLevelTest, APauseStopsTheLevelAndChangesNothingOfTheRun) {
+    auto run = [this](int pauseAfter) {
+        RunFigures figures;
+        EnterAsNewPlayer();
+        RunGoalWindowOut();
+        int counted = 0;
+        ScriptedPlayer counting([&] {
+            if (ScriptedPlayer::LevelRunning() && !LevelManager::Instance()->IsPauseGame()) ++counted;
+            Tick();
+        });
+        if (pauseAfter >= 0) {
+            counting.Frames(pauseAfter);
+            CustomerManagerBase* customers = LevelManager::mGameController->GetCustomerManager();
+            const float clock = customers->ElapsedTime();
+            const int before = counted;
+            counting.Press(kWin, ConStrUI::GamePanel, "BtnConfig");
+            counting.Seconds(20);
+            EXPECT_TRUE(LevelManager::Instance()->IsPauseGame());
+            EXPECT_FLOAT_EQ(customers->ElapsedTime(), clock) << "the clock stands still";
+            counting.Press(kWin, ConStrUI::ConfigPanel, "BtnConfig");
+            EXPECT_TRUE(counting.WaitFor([] { return !LevelManager::Instance()->IsPauseGame(); }, 120));
+            EXPECT_LE(counted - before, 2) << "no play while paused";
+        }
+        counting.PlayToWin(120);
+        figures.coins = ScriptedPlayer::Sheet()->CoinCount;
+        figures.playFrames = counted;
+        return figures;
+    };
+    const RunFigures plain = run(-1);
+    TearDown();
+    SetUp();
+    const RunFigures paused = run(20);
+    EXPECT_GT(plain.coins, 0);
+    EXPECT_EQ(paused.coins, plain.coins);
+    EXPECT_NEAR(paused.playFrames, plain.playFrames, 2);
+}
+
+struct QuitCase {
+    const char* name;
+    bool goalWindowOpen;
+};
+
+class WholeLevelQuitTest : public WholeLevelTest, public ::testing::WithParamInterface<QuitCase> {};
+
+TEST_P(WholeLevelQuitTest, QuittingMidLevelWritesTheRecordsAndSpendsNothing) {
+    EnterAsNewPlayer();
+    if (!GetParam().goalWindowOpen) {
+        RunGoalWindowOut();
+        player.PlayToWin(4);
+        ASSERT_TRUE(ScriptedPlayer::LevelRunning());
+    } else {
+        ASSERT_TRUE(IsOpen(ConStrUI::GoalPanel)) << Windows();
+    }
+    log.Clear();
+    Restart();
+    EXPECT_EQ(LevelManager::mGameController, nullptr) << "the level's run went with the engine";
+    EXPECT_EQ(SavedLevel(100101).value("EnterLevelCount", -1), 1) << Saved("stage_localdata_manager").dump();
+    EXPECT_EQ(SavedLevel(100101).value("IsLevelPassed", true), false);
+    EXPECT_EQ(Saved("energy_localdata").value("Energy", -1), 30) << "leaving is not losing";
+    EXPECT_EQ(Errors(), "") << "a clean exit";
+    // The next start reads the saves: the player is no longer new.
+    StartGame();
+    EXPECT_EQ(Energy(), 30);
+    EXPECT_EQ(Record(100101).EnterLevelCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, WholeLevelQuitTest,
+                         ::testing::Values(QuitCase{"WhilePlaying", false}, QuitCase{"WithTheGoalWindowOpen", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- every button, pressed as players do
+
+enum class Moment { Playing, Paused, ConfirmingHome, ExtraCustomers, Failed, Won };
+
+struct WalkCase {
+    const char* name;
+    Moment moment;
+};
+
+class ButtonWalkTest : public WholeLevelTest, public ::testing::WithParamInterface<WalkCase> {
+protected:
+    /// Brings a new player's first level to the moment; a new player cannot leave the first level, so
+    /// the way home is walked on a returning player's 100201.
+    void Reach(Moment moment) {
+        if (moment == Moment::ConfirmingHome)
+            EnterFromSave(100201);
+        else
+            EnterAsNewPlayer();
+        RunGoalWindowOut();
+        switch (moment) {
+            case Moment::Playing:
+                player.Seconds(2);
+                break;
+            case Moment::Paused:
+            case Moment::ConfirmingHome:
+                player.Seconds(2);
+                player.Press(kWin, ConStrUI::GamePanel, "BtnConfig");
+                player.Frames(30);
+                if (moment == Moment::ConfirmingHome) {
+                    player.Press(kWin, ConStrUI::ConfigPanel, "BtnHome");
+                    player.Frames(30);
+                }
+                break;
+            case Moment::ExtraCustomers:
+            case Moment::Failed:
+                player.Idle(120);
+                ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::ExtraChancePanel); }, 600));
+                player.Frames(60);
+                if (moment == Moment::Failed) {
+                    player.Press(kWin, ConStrUI::ExtraChancePanel, "BtnClose");
+                    ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::GameFailPanel); }, 600));
+                    player.Frames(60);
+                }
+                break;
+            case Moment::Won:
+                player.PlayToWin(120);
+                ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::GameWinPanel); }, 60 * 15));
+                player.Frames(60);
+                break;
+        }
+    }
+    struct Target {
+        UIRootType root;
+        std::string window, field;
+    };
+    static std::vector<Target> Buttons() {
+        std::vector<Target> out;
+        for (UIRootType root : {kWin, kTop})
+            for (const std::string& window : ScriptedPlayer::OpenWindows(root)) {
+                Window* w = ScriptedPlayer::OpenWindow(root, window);
+                if (!w || !w->ObjPanel) continue;
+                for (engine::Button* button : w->ObjPanel->GetComponentsInChildren<engine::Button>(false))
+                    out.push_back({root, window, button->gameObject()->name()});
+            }
+        return out;
+    }
+    /// No window name is live twice on a root.
+    static std::string Doubles() {
+        std::string out;
+        for (UIRootType root : {kWin, kTop, UIRootType::Effect}) {
+            UIRoot* r = UIManager::Current() ? UIManager::Current()->GetRoot(root) : nullptr;
+            if (!r) continue;
+            std::vector<std::string> names;
+            for (Window* w : r->LiveWindows())
+                if (w && w->IsActive) names.push_back(w->Name);
+            std::sort(names.begin(), names.end());
+            for (size_t i = 1; i < names.size(); ++i)
+                if (names[i] == names[i - 1]) out += names[i] + " ";
+        }
+        return out;
+    }
+    /// Error lines outside the few a level's start or the main scene of this build logs.
+    std::string UnexpectedErrors() const {
+        std::string out;
+        for (const auto& line : log.Lines())
+            if (line.level == engine::LogLevel::Error &&
+                line.text.find("The world map has no map controller") == std::string::npos &&
+                line.text.find("No UIRequestItem") == std::string::npos)
+                out += line.text + "\n";
+        return out;
+    }
+};
+
+TEST_P(ButtonWalkTest, EveryButtonPressedOnceTwiceAtOnceAndTwiceAFrameApartIsSafe) {
+    Reach(GetParam().moment);
+    const std::vector<Target> targets = Buttons();
+    ASSERT_FALSE(targets.empty()) << Windows();
+    for (size_t t = 0; t < targets.size(); ++t) {
+        const Target target = targets[t];
+        SCOPED_TRACE(target.window + "." + target.field);
+        if (t > 0) {
+            TearDown();
+            SetUp();
+            Reach(GetParam().moment);
+        }
+        const int coins = Coins();
+        log.Clear();
+        // Two fingers in one frame, then a third press a frame later.
+        if (engine::Button* button = ScriptedPlayer::FindButton(target.root, target.window, target.field)) {
+            ScriptedPlayer::InjectPress(button, 0);
+            ScriptedPlayer::InjectPress(button, 1);
+        }
+        player.Frames(1);
+        player.TryPress(target.root, target.window, target.field);
+        player.Seconds(3);
+        EXPECT_EQ(UnexpectedErrors(), "");
+        EXPECT_EQ(Doubles(), "") << "a window open twice";
+        EXPECT_GE(Energy(), 25) << "energy spent more than once";
+        const LevelResult* sheet = ScriptedPlayer::Sheet();
+        const int earned = sheet ? sheet->CoinCount + sheet->ComboCoinCount : 0;
+        EXPECT_LE(Coins() - coins, 2 * earned) << "coins granted more than once (a double at most)";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, ButtonWalkTest,
+                         ::testing::Values(WalkCase{"Playing", Moment::Playing}, WalkCase{"Paused", Moment::Paused},
+                                           WalkCase{"ConfirmingHome", Moment::ConfirmingHome},
+                                           WalkCase{"ExtraCustomers", Moment::ExtraCustomers},
+                                           WalkCase{"Failed", Moment::Failed}, WalkCase{"Won", Moment::Won}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- the won run, drawn
+
+/// Reads a saved PNG as RGBA pixels.
+struct Picture {
+    SDL_Surface* surface = nullptr;
+    explicit Picture(const std::filesystem::path& file) {
+        if (SDL_Surface* loaded = IMG_Load(file.string().c_str())) {
+            surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(loaded);
+        }
+    }
+    ~Picture() {
+        if (surface) SDL_FreeSurface(surface);
+    }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+    const uint8_t* At(int x, int y) const {
+        return static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
+    }
+};
+
+class LevelShotTest : public WholeLevelTest {
+protected:
+    static constexpr int kWidth = 540, kHeight = 960;
+
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        WholeLevelTest::SetUp();
+        engine::SdlWindow::Options options;
+        options.width = kWidth;
+        options.height = kHeight;
+        options.hidden = true;
+        options.vsync = false;
+        window = engine::SdlWindow::Open(options);
+        ASSERT_TRUE(window);
+        engine::Screen::SetResolution(window->width(), window->height());
+        hook = std::make_unique<engine::RenderHook>(*e, window->renderer());
+    }
+    void TearDown() override {
+        hook.reset();
+        WholeLevelTest::TearDown();
+        window.reset();
+    }
+
+    /// Saves the frame drawn last and compares it with its reference beside the tests: at most 1 % of
+    /// the pixels may be off by more than 24 in a channel. A failed comparison leaves the shot and a
+    /// difference picture under the build folder; KETTLEMOOR_UPDATE_SHOTS=1 writes the reference.
+    void ExpectShot(const std::string& name) {
+        namespace fs = std::filesystem;
+        const fs::path folder = fs::path(KETTLEMOOR_BINARY_DIR) / "screenshots" / "level";
+        fs::create_directories(folder);
+        const fs::path shotFile = folder / (name + ".png");
+        ASSERT_TRUE(window->renderer().SaveScreenshot(shotFile.string()));
+        const fs::path reference = fs::path(KETTLEMOOR_TEST_DATA) / "shots" / (name + ".png");
+        const char* update = std::getenv("KETTLEMOOR_UPDATE_SHOTS");
+        if (update && std::string(update) == "1") {
+            fs::create_directories(reference.parent_path());
+            fs::copy_file(shotFile, reference, fs::copy_options::overwrite_existing);
+            return;
+        }
+        ASSERT_TRUE(fs::exists(reference)) << "no reference " << reference << "; KETTLEMOOR_UPDATE_SHOTS=1 makes it";
+        Picture shot(shotFile), want(reference);
+        ASSERT_TRUE(shot.surface && want.surface);
+        ASSERT_EQ(shot.surface->w, want.surface->w);
+        ASSERT_EQ(shot.surface->h, want.surface->h);
+        SDL_Surface* diff =
+            SDL_CreateRGBSurfaceWithFormat(0, shot.surface->w, shot.surface->h, 32, SDL_PIXELFORMAT_RGBA32);
+        int off = 0;
+        for (int y = 0; y < shot.surface->h; ++y)
+            for (int x = 0; x < shot.surface->w; ++x) {
+                const uint8_t* a = shot.At(x, y);
+                const uint8_t* b = want.At(x, y);
+                const bool bad = std::abs(a[0] - b[0]) > 24 || std::abs(a[1] - b[1]) > 24 || std::abs(a[2] - b[2]) > 24;
+                off += bad ? 1 : 0;
+                uint8_t* d = static_cast<uint8_t*>(diff->pixels) + y * diff->pitch + x * 4;
+                d[0] = bad ? 255 : a[0] / 4;
+                d[1] = bad ? 0 : a[1] / 4;
+                d[2] = bad ? 0 : a[2] / 4;
+                d[3] = 255;
+            }
+        const int total = shot.surface->w * shot.surface->h;
+        if (off * 100 > total) IMG_SavePNG(diff, (folder / (name + "_diff.png")).string().c_str());
+        SDL_FreeSurface(diff);
+        EXPECT_LE(off * 100, total) << name << ": " << off << " of " << total << " pixels differ; see " << folder;
+    }
+    static engine::Vector2 OnScreen(const engine::Vector3& world) {
+        StageManager* stage = ScriptedPlayer::Stage();
+        const engine::Vector3 s = stage->GameCamera->WorldToScreenPoint(world);
+        return {s.x, s.y};
+    }
+
+    std::unique_ptr<engine::SdlWindow> window;
+    std::unique_ptr<engine::RenderHook> hook;
+};
+
+TEST_F(LevelShotTest, TheWonRunDrawsTheStageBubblesTheGrillsBarAndTheWinWindow) {
+    EnterAsNewPlayer();
+    RunGoalWindowOut();
+    player.Frames(2);
+    ExpectShot("stage");
+
+    // The first customer seated with its order bubble above it.
+    ASSERT_TRUE(player.WaitFor(
+        [] {
+            for (const auto& agent : LevelManager::mGameController->GetCustomerManager()->mAICustomerList)
+                if (agent->CustomerAgent && agent->CustomerAgent->IsOrderState()) return true;
+            return false;
+        },
+        600));
+    player.Frames(30);
+    const Customer* customer = nullptr;
+    for (const auto& agent : LevelManager::mGameController->GetCustomerManager()->mAICustomerList)
+        if (agent->CustomerAgent && agent->CustomerAgent->IsOrderState()) customer = agent->CustomerAgent.get();
+    ASSERT_NE(customer, nullptr);
+    ASSERT_TRUE(customer->mUIOrderItem);
+    const engine::Vector2 bubble = testkit::ScreenCentre(customer->mUIOrderItem.Get());
+    ASSERT_NE(customer->GetCustomerRender(), nullptr);
+    const engine::Vector2 seat = OnScreen(customer->GetCustomerRender()->transform()->position());
+    EXPECT_GT(bubble.y, seat.y) << "the bubble is above its customer";
+    EXPECT_LT(std::abs(bubble.x - seat.x), kWidth / 4.0f) << "and over it";
+    ExpectShot("order_bubble");
+
+    // A patty on the grill with its bar over it.
+    player.TapArea(101);
+    Content* grill = ScriptedPlayer::Stage()->GetArea(102)->CookContent();
+    ASSERT_TRUE(player.WaitFor([grill] { return grill->ProgressActive() && grill->ProgressValue() > 0.3f; }, 300));
+    ASSERT_NE(grill->ProgressItem(), nullptr);
+    const engine::Vector2 bar = testkit::ScreenCentre(grill->ProgressItem());
+    const engine::Vector2 onGrill = OnScreen(grill->transform()->position());
+    EXPECT_LT(std::abs(bar.x - onGrill.x), kWidth / 8.0f) << "the bar is over the grill";
+    EXPECT_LT(std::abs(bar.y - onGrill.y), kHeight / 8.0f);
+    ExpectShot("grill_bar");
+
+    player.PlayToWin(120);
+    ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::GameWinPanel); }, 60 * 15));
+    player.Frames(90);
+    ExpectShot("win_window");
+}
+
+}  // namespace
