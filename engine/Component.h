@@ -20,6 +20,7 @@
 namespace engine {
 
 class GameObject;
+class MonoBehaviour;
 class Transform;
 struct TypeInfo;
 class Routine;
@@ -55,6 +56,9 @@ public:
 
     /// Registered type of this component (nullptr for types that never registered).
     virtual const TypeInfo* GetTypeInfo() const { return nullptr; }
+    /// This component as a behaviour with a life cycle, or null: the activation walks ask it of every
+    /// component, and a virtual call is far cheaper there than a dynamic_cast.
+    virtual MonoBehaviour* AsMonoBehaviour() { return nullptr; }
 
 protected:
     Component() = default;
@@ -88,6 +92,7 @@ private:
 class MonoBehaviour : public Behaviour {
 public:
     ~MonoBehaviour() override;
+    MonoBehaviour* AsMonoBehaviour() final { return this; }
 
     /// Runs the routine's first step at once; later steps resume from the frame loop.
     /// A host whose object is inactive refuses with an error and returns an empty handle.

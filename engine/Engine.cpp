@@ -312,7 +312,7 @@ void Engine::RunDestructionSteps(GameObject* root) {
             std::vector<Ref<Component>> comps;
             for (const auto& c : go->components_) comps.emplace_back(c.get());
             for (const Ref<Component>& c : comps)
-                if (auto* mono = dynamic_cast<MonoBehaviour*>(c.Get())) fn(mono);
+                if (auto* mono = c ? c->AsMonoBehaviour() : nullptr) fn(mono);
         }
     };
     forEachMono([this](MonoBehaviour* m) {
@@ -359,7 +359,7 @@ void Engine::DestroyObjectNow(GameObject* root) {
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         GameObject* go = *it;
         for (const auto& c : go->components_)
-            if (auto* mono = dynamic_cast<MonoBehaviour*>(c.get())) ForgetBehaviour(mono);
+            if (auto* mono = c ? c->AsMonoBehaviour() : nullptr) ForgetBehaviour(mono);
         ReleaseOwned(go);
     }
 }
@@ -374,7 +374,7 @@ void Engine::DestroyComponentNow(Component* component) {
     component->destroying_ = true;
     component->destroyRequested_ = true;
     Ref<Component> alive(component);
-    if (auto* mono = dynamic_cast<MonoBehaviour*>(component)) {
+    if (auto* mono = component->AsMonoBehaviour()) {
         OnBehaviourDisabled(mono);
         if (mono->runningRoutines_ > 0) routines_.StopAllOf(mono);
         if (alive && mono->awoken_) mono->OnDestroy();

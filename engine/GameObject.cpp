@@ -82,7 +82,7 @@ Component* GameObject::GetComponentByTypeName(std::string_view typeName) const {
 }
 
 void GameObject::RunAwake(Component* component) {
-    auto* mono = dynamic_cast<MonoBehaviour*>(component);
+    auto* mono = component ? component->AsMonoBehaviour() : nullptr;
     if (!mono || mono->awoken_) return;
     Ref<MonoBehaviour> alive(mono);
     mono->awoken_ = true;
@@ -115,7 +115,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     snapshot.reserve(components_.size());
     for (const auto& c : components_) snapshot.emplace_back(c.get());
     for (const Ref<Component>& ref : snapshot) {
-        auto* mono = dynamic_cast<MonoBehaviour*>(ref.Get());
+        auto* mono = ref ? ref->AsMonoBehaviour() : nullptr;
         if (!mono || !self || activeInHierarchy_ != now) continue;
         if (now) {
             if (!mono->awoken_)

@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
@@ -89,11 +91,22 @@ const UIComponentCache& RectTransform::uiComponents() const {
     UISystem* ui = UISystem::Get();
     const uint64_t* source = ui ? ui->versionPointer() : nullptr;
     if (source && cache_.versionSource == source && *source == cache_.version) return cache_;
+    // The UI state changes whenever anything is shown or hidden; what is read here changes only with
+    // this object's components, so an unchanged set is taken as it is, without the type checks.
+    const auto& components = gameObject()->components();
+    if (source && cache_.versionSource == source && cache_.componentIds.size() == components.size() &&
+        std::equal(components.begin(), components.end(), cache_.componentIds.begin(),
+                   [](const auto& c, int id) { return c && c->GetInstanceID() == id; })) {
+        cache_.version = *source;
+        return cache_;
+    }
     cache_ = UIComponentCache{};
     cache_.versionSource = source;
     cache_.version = source ? *source : 0;
+    cache_.componentIds.reserve(components.size());
+    for (const auto& c : components) cache_.componentIds.push_back(c ? c->GetInstanceID() : 0);
     std::vector<std::pair<UIBehaviour*, ILayoutController*>> others;
-    for (const auto& c : gameObject()->components()) {
+    for (const auto& c : components) {
         auto* ub = dynamic_cast<UIBehaviour*>(c.get());
         if (!ub) continue;
         cache_.behaviours.push_back(ub);

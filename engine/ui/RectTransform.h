@@ -45,6 +45,9 @@ class Canvas;
 struct UIComponentCache {
     uint64_t version = 0;
     const uint64_t* versionSource = nullptr;  // the UI state's version (lives as long as the engine)
+    /// The instance ids of the object's components it was read from, in order: ids are never reused,
+    /// so the same ids mean the same components and the lists below still hold.
+    std::vector<int> componentIds;
     std::vector<UIBehaviour*> behaviours;
     std::vector<std::pair<UIBehaviour*, ILayoutElement*>> elements;
     /// Self controllers (size fitters) first, then the others.

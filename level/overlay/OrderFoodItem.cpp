@@ -7,8 +7,7 @@
 #include "framework/base/TransformExtension.h"
 #include "level/overlay/UICustomerOrderItem.h"
 
-// The plain slot's elements; its animator comes with its look.
-KM_REGISTER_COMPONENT(OrderFoodItem, UIMonoBase, ObjAnyFoodIcon, Duration, TransFoodRoot)
+KM_REGISTER_COMPONENT(OrderFoodItem, UIMonoBase, AnimatorController, ObjAnyFoodIcon, Duration, TransFoodRoot)
 
 namespace {
 bool CanAnimate(const engine::Animator* animator) {

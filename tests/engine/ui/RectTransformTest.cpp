@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Template.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 
 using namespace engine;
@@ -211,6 +212,29 @@ TEST_F(RectTransformTest, TemplateChildrenStartAtAnchoredZeroAndCopiesKeepTheirP
     auto* copyBar = static_cast<RectTransform*>(copy->transform()->Find("Bar"));
     EXPECT_EQ(copyBar->rect(), bar->rect());
     EXPECT_V2(copyBar->localPosition(), 100, -95);
+}
+
+// The object's UI components are read once and kept while the UI changes elsewhere; a component added
+// or removed on the object itself is seen at once, even one in the place of a removed one.
+TEST_F(RectTransformTest, TheUIComponentListFollowsTheObjectsOwnComponents) {
+    RectTransform* box = Make("Box", root);
+    RectTransform* other = Make("Other", root);
+    EXPECT_TRUE(box->uiComponents().groups.empty());
+    auto* row = box->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    ASSERT_EQ(box->uiComponents().groups.size(), 1u);
+    EXPECT_EQ(box->uiComponents().groups[0].first, row);
+
+    other->gameObject()->AddComponent<VerticalLayoutGroup>();
+    other->gameObject()->SetActive(false);
+    ASSERT_EQ(box->uiComponents().groups.size(), 1u) << "a change elsewhere";
+    EXPECT_EQ(box->uiComponents().groups[0].first, row);
+
+    DestroyImmediate(row);
+    EXPECT_TRUE(box->uiComponents().groups.empty());
+    auto* column = box->gameObject()->AddComponent<VerticalLayoutGroup>();
+    ASSERT_EQ(box->uiComponents().groups.size(), 1u);
+    EXPECT_EQ(box->uiComponents().groups[0].first, column);
+    EXPECT_EQ(box->uiComponents().behaviours.size(), 1u);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -11,6 +13,7 @@
 
 #include "data/tables/LevelTimelineData.h"
 #include "level/customer/Customer.h"
+#include "level/customer/CustomerAtBarState.h"
 #include "level/customer/CustomerManagerBase.h"
 #include "level/customer/DineArea.h"
 #include "level/customer/DineAreaManager.h"
@@ -66,6 +69,25 @@ protected:
         DineAreaManager::Instance()->Init(seats);
     }
     static size_t FreeSeats() { return DineAreaManager::Instance()->EmptyDineAreaList().size(); }
+    /// Frames until the condition holds (at most `limit`); true when it did.
+    bool FramesUntil(const std::function<bool()>& condition, int limit = 64 * 30) {
+        for (int i = 0; i < limit && !condition(); ++i) frames.Frames(1);
+        return condition();
+    }
+    /// A customer of the level's manager sent to a free seat and stepped on until it has ordered at the
+    /// bar (null when it never did).
+    std::shared_ptr<Customer> ComeAndOrder(int customerId, std::vector<int> foods = {1101}) {
+        TimeNodeData& node = comingNodes.emplace_back();
+        node.CustomerId = customerId;
+        node.FoodIdList = std::move(foods);
+        CustomerManagerBase* customers = Controller()->GetCustomerManager();
+        customers->CreateDineCustomer(&node, DineAreaManager::Instance()->GetDineNumber(-1));
+        std::shared_ptr<Customer> customer = customers->mAICustomerList.back()->CustomerAgent;
+        const bool ordered = FramesUntil([&] { return customer->CurAtBarState() == CustomerAtBarState::Ordered; });
+        return ordered ? customer : nullptr;
+    }
+
+    std::deque<TimeNodeData> comingNodes;
 };
 
 }  // namespace leveltest
