@@ -253,7 +253,8 @@ void UIGame::OnNotify(Kettlemoor::AddDelayComboCoinEvent&) {
     // The running level's sheet: a restart leaves the running state after dropping its controller, and
     // the old run's coins must not fly into the new one.
     GameBehaviourController* controller = LevelManager::mGameController.get();
-    LevelResult* sheet = controller ? controller->GetLevelResult() : nullptr;
+    if (!controller) return;  // a restart has dropped the run; its coins go with it
+    LevelResult* sheet = controller->GetLevelResult();
     if (!sheet) {
         engine::Log::Error("没有获取到 LevelResult");
         return;
