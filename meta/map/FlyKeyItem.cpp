@@ -62,7 +62,8 @@ void FlyKeyItem::Fly(std::function<void()> callback) {
         if (engine::Image* img = it->ImgEffect.Get()) img->gameObject()->SetActive(false);
         // Looked up now: windows are not scene objects a handle could follow.
         UIManager* ui = UIManager::Instance();
-        auto* m = ui ? dynamic_cast<UIMainMenu*>(ui->FindWindow(UIRootType::TopWindow, ConStrUI::MainMenuPanel)) : nullptr;
+        auto* m =
+            ui ? dynamic_cast<UIMainMenu*>(ui->FindWindow(UIRootType::TopWindow, ConStrUI::MainMenuPanel)) : nullptr;
         if (!m) {
             it->FlyEnd();
             return;

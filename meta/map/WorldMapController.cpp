@@ -250,9 +250,10 @@ WorldMapController::Action WorldMapController::CheckMapGuide(const LevelResult*)
     engine::Ref<WorldMapController> self(this);
     return [self] {
         HideMask();
-        if (WorldMapController* c = self.Get()) c->StartGuide([self] {
-            if (WorldMapController* again = self.Get()) again->SetCanDrag(true);
-        });
+        if (WorldMapController* c = self.Get())
+            c->StartGuide([self] {
+                if (WorldMapController* again = self.Get()) again->SetCanDrag(true);
+            });
     };
 }
 

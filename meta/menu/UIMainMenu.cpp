@@ -17,7 +17,8 @@ void SetCaption(LocalizeStringHandler* handler, const char* key) {
 void UIMainMenu::Awake(const WindowParams& paramList) {
     Window::Awake(paramList);
     if (!mMainPanel && ObjPanel) mMainPanel = ObjPanel->GetComponent<UIMainMenuPanel>();
-    if (UIMainMenuPanel* panel = mMainPanel.Get()) AddButtonClickListener(panel->BtnDebug.Get(), [this] { OnClickDebug(); });
+    if (UIMainMenuPanel* panel = mMainPanel.Get())
+        AddButtonClickListener(panel->BtnDebug.Get(), [this] { OnClickDebug(); });
 }
 
 void UIMainMenu::OnShow(const WindowParams& paramList) {

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "app/window/UILogin.h"
-#include "data/tables/LevelData.h"
 #include "data/save/DataManager.h"
+#include "data/tables/LevelData.h"
 #include "engine/Prefs.h"
 #include "engine/ui/EventSystem.h"
 #include "level/LevelManager.h"
@@ -98,8 +98,7 @@ TEST_F(WorldMapPlayTest, AReturningPlayerSeesWorldOnesMapOnTheNextNodeAndPlaysIt
     EXPECT_EQ(map->WorldId(), 1);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
-    for (const engine::LogLine& line : log.Lines())
-        EXPECT_TRUE(line.level == engine::LogLevel::Info) << line.text;
+    for (const engine::LogLine& line : log.Lines()) EXPECT_TRUE(line.level == engine::LogLevel::Info) << line.text;
 
     LevelPoint* next = map->FindLevelPoint(1002);
     ASSERT_NE(next, nullptr);

@@ -24,12 +24,14 @@ void OpenTaskTab() {
 // The buttons are bound here rather than in the template, so a template cannot leave them dead.
 void KeyPointItem::Awake() {
     engine::Ref<KeyPointItem> self(this);
-    if (engine::Button* b = BtnLocked.Get()) b->onClick().AddListener([self] {
-        if (self) self->OnClickLocked();
-    });
-    if (engine::Button* b = BtnUnlocked.Get()) b->onClick().AddListener([self] {
-        if (self) self->OnClickUnlocked();
-    });
+    if (engine::Button* b = BtnLocked.Get())
+        b->onClick().AddListener([self] {
+            if (self) self->OnClickLocked();
+        });
+    if (engine::Button* b = BtnUnlocked.Get())
+        b->onClick().AddListener([self] {
+            if (self) self->OnClickUnlocked();
+        });
 }
 
 void KeyPointItem::OnDestroy() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/event/GuideClickLevelPointEvent.h"
 #include "app/game/GameManager.h"
 #include "app/ui/UIManager.h"
 #include "data/save/DataManager.h"
@@ -19,7 +20,6 @@
 #include "meta/map/WorldMapManager.h"
 #include "meta/map/point/LevelPoint.h"
 #include "meta/map/point/PlayerItem.h"
-#include "app/event/GuideClickLevelPointEvent.h"
 
 KM_REGISTER_COMPONENT(LevelPointItem, engine::MonoBehaviour, AnimatorController, RankItemList, ObjLocked, ObjComplete,
                       TxtLevel)
@@ -128,8 +128,8 @@ void LevelPointItem::Init(const WorldLevelDataInfo* levelDataInfo, bool isEventT
     int justPassedIndex = -1;
     for (int i = 0; i < count; ++i) {
         const LevelData* row = levelDataInfo->LevelDataList[static_cast<size_t>(i)];
-        RankItem* rank = static_cast<size_t>(i) < RankItemList.size() ? RankItemList[static_cast<size_t>(i)].Get()
-                                                                       : nullptr;
+        RankItem* rank =
+            static_cast<size_t>(i) < RankItemList.size() ? RankItemList[static_cast<size_t>(i)].Get() : nullptr;
         const bool isPassed = stage && row && stage->IsLevelPassed(row->Id);
         if (!isPassed) {
             if (rank && row) rank->Show(row->IsHardLevel, row->HasKey, row->Level);
@@ -183,7 +183,10 @@ void LevelPointItem::OnClickSelected() {
         return;
     }
     if (LevelGuideEntry::Current().IsInGuide() && mLevelDataInfo)
-        EventManager::Instance()->TriggerEvent<Kettlemoor::GuideClickLevelPointEvent>()->Data(mLevelDataInfo->Level).Trigger();
+        EventManager::Instance()
+            ->TriggerEvent<Kettlemoor::GuideClickLevelPointEvent>()
+            ->Data(mLevelDataInfo->Level)
+            .Trigger();
     WorldMapController* controller = Controller();
     PlayerItem* player = controller ? controller->PlayerItemAgent.Get() : nullptr;
     if (!player) return;

@@ -33,7 +33,8 @@ void UpgradePoint::Recycle() {
     if (!item) return;
     item->Reset();
     PointItem.Reset();
-    if (WorldMapManager* manager = WorldMapManager::Instance()) manager->RecycleUpgradePointItem(UpgradePointType, item);
+    if (WorldMapManager* manager = WorldMapManager::Instance())
+        manager->RecycleUpgradePointItem(UpgradePointType, item);
 }
 
 void UpgradePoint::OnNotify(Kettlemoor::UnlockLevelsEvent& msg) {

@@ -46,7 +46,8 @@ void UpgradePointItem::Init(int stageId) {
 
 void UpgradePointItem::RefreshUpgradeText() {
     if (!TxtUpgrade || !mStageDataInfo) return;
-    if (LevelUpgradeInfo* upgrade = mStageDataInfo->LevelUpgrade()) TxtUpgrade->SetText(upgrade->GetUpgradeMsg(mStageId));
+    if (LevelUpgradeInfo* upgrade = mStageDataInfo->LevelUpgrade())
+        TxtUpgrade->SetText(upgrade->GetUpgradeMsg(mStageId));
 }
 
 void UpgradePointItem::Reset() {
