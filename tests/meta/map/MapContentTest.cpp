@@ -55,7 +55,8 @@ TEST_F(MapContentTest, EveryWorldsMapFitsItsTables) {
     for (const UnlockLevelsData& row : *Kettlemoor::CommonFormManager::GetUnlockLevelsDataList())
         ++regionsPerStage[row.StageId];
     for (const WorldData& world : *worlds)
-        for (int stageId : world.StageIdList.value_or(std::vector<int>{})) EXPECT_EQ(regionsPerStage[stageId], 1) << "stage " << stageId;
+        for (int stageId : world.StageIdList.value_or(std::vector<int>{}))
+            EXPECT_EQ(regionsPerStage[stageId], 1) << "stage " << stageId;
 }
 
 TEST_F(MapContentTest, NodesBindInOrderAndSurplusPointsMakeNoItem) {
