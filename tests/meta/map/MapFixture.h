@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/game/GameManager.h"
 #include "data/save/GlobalData.h"
 #include "data/save/StageLocalDataManager.h"
 #include "engine/twod/Camera.h"
@@ -26,6 +27,11 @@ protected:
         cam->SetTag("MainCamera");
         cam->transform()->SetLocalPosition({0, 0, -10});
         cam->AddComponent<engine::Camera>()->orthographicSize = 5;
+        // The game manager is there from start-up in the game (the map shows its mask and tips); its
+        // start reads the tables again, so the world model is built after it.
+        GameManager::Instance();
+        frames.Frames(1);
+        WorldDataManager::Instance()->Init();
         Global()->WorldId = 1;
     }
     void TearDown() override {

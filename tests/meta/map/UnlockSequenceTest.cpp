@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "engine/anim/Animator.h"
+#include "level/LevelGuideEntry.h"
 #include "meta/map/FlyKeyItem.h"
 #include "tests/meta/map/MapFixture.h"
 
@@ -139,6 +143,81 @@ TEST_F(UnlockSequenceTest, AKeyLevelsKeyFliesToTheCentreAndBackToThePool) {
     frames.Frames(24);
     EXPECT_FALSE(key->gameObject()->activeSelf()) << "without a main menu the flight ends after the flash";
     EXPECT_TRUE(CanDrag());
+}
+
+TEST_F(UnlockSequenceTest, ANextNodeOffScreenIsNotMarkedAndOpensWhenScrolledTo) {
+    Pass({100101, 100201});
+    JustPlayed(100201, true);
+    ASSERT_NE(BuildMap(), nullptr);
+    Map()->ScrollController()->Locate(-100000);
+    ASSERT_EQ(Item(1003), nullptr);
+    mapManager->CheckMapLogic()();
+    frames.Frames(5);
+    EXPECT_EQ(Stage(1)->UnlockDataId_TaskCompleted(), 0) << "no region step for a node inside the stage";
+    EXPECT_TRUE(CanDrag());
+    Map()->ScrollController()->Locate(0);
+    ASSERT_NE(Item(1003), nullptr);
+    EXPECT_EQ(Item(1003)->CurLevelState(), State::Normal_Dynamic);
+}
+
+/// A guide hook whose due guides the test names; it notes what was started.
+class StandInGuides : public LevelGuideEntry {
+public:
+    std::vector<int> due;
+    std::vector<int> started;
+    Callback onOver;
+    bool inGuide = false;
+    bool IsInGuide() const override { return inGuide; }
+    bool IsTriggerGameOutsideGuide(int guideId, const WorldLevelDataInfo*) const override {
+        return std::find(due.begin(), due.end(), guideId) != due.end();
+    }
+    void StartGameOutsideGuide(int guideId, Callback callback) override {
+        started.push_back(guideId);
+        onOver = std::move(callback);
+    }
+    void SetGuideOverCallback(Callback callback) override { onOver = std::move(callback); }
+};
+
+class MapGuideTest : public UnlockSequenceTest {
+protected:
+    void SetUp() override {
+        UnlockSequenceTest::SetUp();
+        auto owned = std::make_unique<StandInGuides>();
+        guides = owned.get();
+        previous = LevelGuideEntry::Set(std::move(owned));
+    }
+    void TearDown() override {
+        LevelGuideEntry::Set(std::move(previous));
+        UnlockSequenceTest::TearDown();
+    }
+    StandInGuides* guides = nullptr;
+    std::unique_ptr<LevelGuideEntry> previous;
+};
+
+TEST_F(MapGuideTest, TheDueGuideDecidesWhenDraggingComesBack) {
+    struct Case {
+        int due;
+        std::vector<int> started;
+        bool dragAtOnce;
+    };
+    for (const Case& c :
+         {Case{104, {104}, false}, Case{105, {}, true}, Case{108, {108}, false}, Case{109, {109}, false}}) {
+        SCOPED_TRACE(c.due);
+        guides->due = {c.due};
+        guides->started.clear();
+        if (!Map()) {
+            Pass({100101});
+            ASSERT_NE(BuildMap(), nullptr);
+        }
+        Map()->CheckMapLogic();
+        EXPECT_EQ(guides->started, c.started);
+        EXPECT_EQ(CanDrag(), c.dragAtOnce);
+        if (c.due == 109) {
+            ASSERT_TRUE(guides->onOver);
+            guides->onOver();
+            EXPECT_TRUE(CanDrag()) << "at the guide's end";
+        }
+    }
 }
 
 }  // namespace
