@@ -25,7 +25,8 @@ void UpgradePointItem::OnDestroy() {
 }
 
 void UpgradePointItem::Init(int stageId) {
-    if (LocalizeSpriteHandler* icon = SpIcon.Get()) icon->Init()->SetSprite(StrIcon);
+    // Without a key the template's own picture stays.
+    if (LocalizeSpriteHandler* icon = SpIcon.Get(); icon && !StrIcon.empty()) icon->Init()->SetSprite(StrIcon);
     mStageId = stageId;
     WorldDataManager* world = WorldDataManager::Instance();
     mStageDataInfo = world->GetWorldStageDataInfo(stageId);
