@@ -36,6 +36,17 @@ public:
     }
     /// `GuideManager.CheckOutsideGuide(guideId)`: starts that out-of-level guide.
     virtual void CheckOutsideGuide(int guideId) { (void)guideId; }
+    /// `GuideManager.PreLoadGuideHandler(GameOutside, callback)`: calls back once.
+    virtual void PreLoadOutsideGuideHandler(Callback callback) {
+        if (callback) callback();
+    }
+    /// `GuideManager.SetGuideOverCallback(callback)`: runs callback when the guide under way ends.
+    virtual void SetGuideOverCallback(Callback callback) { (void)callback; }
+    /// `GuideManager.StartGameOutsideGuide(guideId, callback)`: callback runs when that guide is over.
+    virtual void StartGameOutsideGuide(int guideId, Callback callback) {
+        (void)guideId;
+        (void)callback;
+    }
 
     /// The entry in use (the default until one is set).
     static LevelGuideEntry& Current();

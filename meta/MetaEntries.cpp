@@ -4,9 +4,11 @@
 
 #include "app/fsm/GameWindowClasses.h"
 #include "app/fsm/SceneEntries.h"
+#include "level/window/UILevelSelected.h"
 #include "meta/box/UIEndlessRewardBox.h"
 #include "meta/daily/UIDaily.h"
 #include "meta/map/UIWorldMap.h"
+#include "meta/map/WorldMapController.h"
 #include "meta/map/WorldMapManager.h"
 #include "meta/menu/UIComingSoon.h"
 #include "meta/menu/UIGetReward.h"
@@ -26,10 +28,29 @@ namespace {
 class MetaWorldMapEntry : public WorldMapEntry {
 public:
     bool HasWorldMapManager() const override { return WorldMapManager::Instance() != nullptr; }
+    void Init() override {
+        if (WorldMapManager* manager = WorldMapManager::Instance()) manager->Init();
+    }
+    void PreLoadGuide(Callback callback) override {
+        if (WorldMapManager* manager = WorldMapManager::Instance())
+            manager->PreLoadGuide(std::move(callback));
+        else if (callback)
+            callback();
+    }
+    std::optional<int> MapControllerWorldId() const override {
+        WorldMapManager* manager = WorldMapManager::Instance();
+        WorldMapController* controller = manager ? manager->MapController() : nullptr;
+        if (!controller) return std::nullopt;
+        return controller->WorldId();
+    }
 };
 
 const bool kWorldMapEntryAdded = [] {
     SceneEntries::SetWorldMap(std::make_unique<MetaWorldMapEntry>());
+    UILevelSelected::SetSelectedNodeSource([]() -> const WorldLevelDataInfo* {
+        WorldMapManager* manager = WorldMapManager::Instance();
+        return manager ? manager->CurSelectedLevelDataInfo : nullptr;
+    });
     return true;
 }();
 

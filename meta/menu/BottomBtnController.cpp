@@ -1,0 +1,5 @@
+#include "meta/menu/BottomBtnController.h"
+
+#include "engine/TypeRegistry.h"
+
+KM_REGISTER_COMPONENT(BottomBtnController, UIMonoBase, TransSelectLight, BottomBtnItemList)
