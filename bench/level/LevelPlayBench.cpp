@@ -101,7 +101,8 @@ bool ResultWindowOpen() {
 
 void BM_LevelHeadless(benchmark::State& state) {
     constexpr int kLevel = 100302;
-    const std::filesystem::path data = SharedAssets().Root().parent_path() / ("km-levelplay-data-" + std::to_string(::getpid()));
+    const std::filesystem::path data =
+        SharedAssets().Root().parent_path() / ("km-levelplay-data-" + std::to_string(::getpid()));
     long frames = 0, allocations = 0;
     double seconds = 0;
     for (auto _ : state) {
@@ -143,8 +144,7 @@ void BM_LevelHeadless(benchmark::State& state) {
         // Up to the level's InitGame: the goal window waits in Init.
         if (!player.WaitFor(
                 [] {
-                    return LevelManager::LevelId == kLevel &&
-                           play::ScriptedPlayer::LevelState() == LevelFsmState::Init;
+                    return LevelManager::LevelId == kLevel && play::ScriptedPlayer::LevelState() == LevelFsmState::Init;
                 },
                 900)) {
             state.SkipWithError("the level did not start");

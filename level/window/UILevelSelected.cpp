@@ -42,6 +42,7 @@ constexpr int kBoosterGuides[] = {static_cast<int>(UIGuideEnum::SuperCooker),
 }  // namespace
 
 void UILevelSelected::SetSelectedNodeSource(SelectedNodeSource source) { NodeSource() = std::move(source); }
+const UILevelSelected::SelectedNodeSource& UILevelSelected::GetSelectedNodeSource() { return NodeSource(); }
 
 const WorldLevelDataInfo* UILevelSelected::CurSelectedLevelDataInfo() {
     return NodeSource() ? NodeSource()() : nullptr;

@@ -24,6 +24,7 @@ public:
     using SelectedNodeSource = std::function<const WorldLevelDataInfo*()>;
     /// The world map sets it; without one no node is selected.
     static void SetSelectedNodeSource(SelectedNodeSource source);
+    static const SelectedNodeSource& GetSelectedNodeSource();
     static const WorldLevelDataInfo* CurSelectedLevelDataInfo();
 
     void Awake(const WindowParams& paramList) override;

@@ -71,9 +71,10 @@ protected:
         engine::Input::Reset();
         GameShellFixture::SetUp();
         engine::Random::InitState(20261229);
+        mapSource = UILevelSelected::GetSelectedNodeSource();
     }
     void TearDown() override {
-        UILevelSelected::SetSelectedNodeSource(nullptr);
+        UILevelSelected::SetSelectedNodeSource(mapSource);
         engine::Input::Reset();
         GameShellFixture::TearDown();
         std::filesystem::remove_all(dataDir);
@@ -112,6 +113,8 @@ protected:
         UIManager::Current()->GetRoot(UIRootType::TopWindow)->UnRegister(ConStrUI::LevelSelectedPanel);
     }
     /// The level-select window on the node holding the level (the world map's tap on the node).
+    /// The world map's node source, put back after a test picked nodes itself.
+    UILevelSelected::SelectedNodeSource mapSource;
     UILevelSelected* OpenLevelSelectOn(int levelId) {
         WorldLevelDataInfo* picked = nullptr;
         for (WorldLevelDataInfo* node : Nodes())
@@ -218,10 +221,10 @@ TEST_F(WholeLevelTest, ServingEveryoneWinsAndTheNextNodePlaysItsLevels) {
     EXPECT_EQ(Coins(), coins + sheet->CoinCount + sheet->ComboCoinCount);
     EXPECT_TRUE(Record(100101).IsLevelPassed());
     EXPECT_EQ(Local()->StageLocalDataManagerAgent()->LatestLevelId(), 100101);
-    EXPECT_EQ(Run()->JustPlayLevelResult, sheet) << "the main scene gets the sheet";
+    EXPECT_EQ(Run()->JustPlayLevelResult, nullptr) << "the world map took the sheet for its after-level sequence";
     EXPECT_EQ(LevelManager::mGameController, nullptr) << "the level's run went with its scene";
 
-    // The world map would open the latest node: its level select plays 100201, then 100202.
+    // The latest node is 100201's: its level select plays 100201, then 100202.
     WorldLevelDataInfo* next = WorldDataManager::Instance()->GetLatestLevelDataInfo(1, false);
     ASSERT_NE(next, nullptr);
     ASSERT_FALSE(next->LevelDataList.empty());
