@@ -30,6 +30,7 @@
 #include "level/station/Content.h"
 #include "level/station/ContentGroup.h"
 #include "tests/app/GameShellFixture.h"
+#include "tests/play/FreshFolderGame.h"
 
 namespace {
 
@@ -37,27 +38,11 @@ using State = CookingMethodStateType;
 using engine::Input;
 using engine::TouchPhase;
 
-class FirstLevelTest : public gameshell::GameShellFixture {
+class FirstLevelTest : public playtest::FreshFolderGame {
 protected:
     void SetUp() override {
-        dataDir =
-            std::filesystem::temp_directory_path() / ("km-firstlevel-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
-        Input::Reset();
-        GameShellFixture::SetUp();
+        FreshFolderGame::SetUp();
         engine::Random::InitState(20261229);
-    }
-    void TearDown() override {
-        Input::Reset();
-        GameShellFixture::TearDown();
-        std::filesystem::remove_all(dataDir);
-    }
-    engine::Engine::Options EngineOptions() override {
-        engine::Engine::Options options;
-        options.dataDir = dataDir.string();
-        return options;
     }
 
     /// Login, the automatic entry into the first level, and the goal window's close.
@@ -157,7 +142,6 @@ protected:
         return window && window->IsActive;
     }
 
-    std::filesystem::path dataDir;
     StageManager* stage = nullptr;
     std::set<std::shared_ptr<Customer>> seen;
     std::vector<std::shared_ptr<Customer>> served;

@@ -29,6 +29,7 @@
 #include "level/station/Content.h"
 #include "level/station/ContentGroup.h"
 #include "tests/app/GameShellFixture.h"
+#include "tests/play/FreshFolderGame.h"
 
 namespace {
 
@@ -36,28 +37,8 @@ using State = CookingMethodStateType;
 using engine::Input;
 using engine::TouchPhase;
 
-class FirstStageTest : public gameshell::GameShellFixture {
+class FirstStageTest : public playtest::FreshFolderGame {
 protected:
-    void SetUp() override {
-        dataDir =
-            std::filesystem::temp_directory_path() / ("km-firststage-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
-        Input::Reset();
-        GameShellFixture::SetUp();
-    }
-    void TearDown() override {
-        Input::Reset();
-        GameShellFixture::TearDown();
-        std::filesystem::remove_all(dataDir);
-    }
-    engine::Engine::Options EngineOptions() override {
-        engine::Engine::Options options;
-        options.dataDir = dataDir.string();
-        return options;
-    }
-
     /// A new player's start: login, the automatic entry into the first level, its preload to 100 and
     /// the level waiting in Init for its goal window; then the goal window's close.
     void PlayFirstLevel() {
@@ -104,7 +85,6 @@ protected:
     }
     static LevelResult* Result() { return LevelManager::mGameController->GetLevelResult(); }
 
-    std::filesystem::path dataDir;
     StageManager* stage = nullptr;
 };
 

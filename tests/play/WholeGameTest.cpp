@@ -26,6 +26,7 @@
 #include "meta/map/WorldMapManager.h"
 #include "tests/app/GameShellFixture.h"
 #include "tests/common/Pointer.h"
+#include "tests/play/FreshFolderGame.h"
 #include "tutorial/GuideManager.h"
 
 using gameshell::GameShellFixture;
@@ -37,33 +38,8 @@ const char* const kSaveKeys[] = {
     "stage_localdata_manager", "world_localdata",  "keytask_localdata",       "passcheck_localdata_manager",
     "daily_localdata_manager", "guide_localdata",  "endless_reward_localdata"};
 
-class WholeGameTest : public GameShellFixture {
+class WholeGameTest : public playtest::FreshFolderGame {
 protected:
-    void SetUp() override {
-        dataDir =
-            std::filesystem::temp_directory_path() / ("km-wholegame-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
-        GameShellFixture::SetUp();
-    }
-    void TearDown() override {
-        GameShellFixture::TearDown();
-        std::filesystem::remove_all(dataDir);
-    }
-    engine::Engine::Options EngineOptions() override {
-        engine::Engine::Options options;
-        options.dataDir = dataDir.string();
-        return options;
-    }
-    /// Ends this run as quitting does and starts a new process-like run on the same data folder.
-    void Restart() {
-        e->Shutdown();
-        e.reset();
-        engine::HostMessages::Clear();
-        GameFsmManager::Instance()->Reset();
-        e = std::make_unique<engine::Engine>(EngineOptions());
-    }
     static std::string SavedText(const std::string& key) { return engine::Prefs::GetString(key, ""); }
 
     static UILogin* LoginWindow() {
@@ -91,8 +67,6 @@ protected:
         EXPECT_TRUE(IsRegistered(UIRootType::Mask, "UIMaskPanel"));
         EXPECT_FALSE(IsRegistered(UIRootType::Loading, "UILoginPanel"));
     }
-
-    std::filesystem::path dataDir;
 };
 
 TEST_F(WholeGameTest, ANewPlayerGoesFromAFreshFolderIntoTheFirstLevelsPreload) {

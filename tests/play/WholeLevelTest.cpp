@@ -54,35 +54,23 @@
 #include "level/window/UILevelSelected.h"
 #include "tests/app/GameShellFixture.h"
 #include "tests/common/Pointer.h"
+#include "tests/play/FreshFolderGame.h"
 #include "tests/play/ScriptedPlayer.h"
 
 namespace {
 
 using play::ScriptedPlayer;
 
-class WholeLevelTest : public gameshell::GameShellFixture {
+class WholeLevelTest : public playtest::FreshFolderGame {
 protected:
     void SetUp() override {
-        dataDir =
-            std::filesystem::temp_directory_path() / ("km-wholelevel-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
-        engine::Input::Reset();
-        GameShellFixture::SetUp();
+        FreshFolderGame::SetUp();
         engine::Random::InitState(20261229);
         mapSource = UILevelSelected::GetSelectedNodeSource();
     }
     void TearDown() override {
         UILevelSelected::SetSelectedNodeSource(mapSource);
-        engine::Input::Reset();
-        GameShellFixture::TearDown();
-        std::filesystem::remove_all(dataDir);
-    }
-    engine::Engine::Options EngineOptions() override {
-        engine::Engine::Options options;
-        options.dataDir = dataDir.string();
-        return options;
+        FreshFolderGame::TearDown();
     }
 
     /// A new player: login and the automatic entry into the first level, up to its goal window.
@@ -162,15 +150,6 @@ protected:
         return out;
     }
 
-    /// Ends this run as quitting does (the window closed, Escape, the end of --frames) and starts a new
-    /// process-like run on the same data folder.
-    void Restart() {
-        e->Shutdown();
-        e.reset();
-        engine::HostMessages::Clear();
-        GameFsmManager::Instance()->Reset();
-        e = std::make_unique<engine::Engine>(EngineOptions());
-    }
     /// The error lines logged so far, one a line.
     std::string Errors() const {
         std::string out;
@@ -194,7 +173,6 @@ protected:
         return found;
     }
 
-    std::filesystem::path dataDir;
     ScriptedPlayer player{[this] { Tick(); }};
 };
 

@@ -19,35 +19,12 @@
 #include "meta/map/WorldMapManager.h"
 #include "tests/app/GameShellFixture.h"
 #include "tests/common/Pointer.h"
+#include "tests/play/FreshFolderGame.h"
 
 namespace {
 
-class WorldMapPlayTest : public gameshell::GameShellFixture {
+class WorldMapPlayTest : public playtest::FreshFolderGame {
 protected:
-    void SetUp() override {
-        dataDir =
-            std::filesystem::temp_directory_path() / ("km-worldmap-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
-        GameShellFixture::SetUp();
-    }
-    void TearDown() override {
-        GameShellFixture::TearDown();
-        std::filesystem::remove_all(dataDir);
-    }
-    engine::Engine::Options EngineOptions() override {
-        engine::Engine::Options options;
-        options.dataDir = dataDir.string();
-        return options;
-    }
-    void Restart() {
-        e->Shutdown();
-        e.reset();
-        engine::HostMessages::Clear();
-        GameFsmManager::Instance()->Reset();
-        e = std::make_unique<engine::Engine>(EngineOptions());
-    }
     void Tap(engine::Component* element) {
         const engine::Vector2 centre = testkit::ScreenCentre(element);
         engine::EventSystem::InjectPointerDown(0, centre);
@@ -85,8 +62,6 @@ protected:
         WorldMapManager* manager = WorldMapManager::Instance();
         return manager ? manager->MapController() : nullptr;
     }
-
-    std::filesystem::path dataDir;
 };
 
 TEST_F(WorldMapPlayTest, AReturningPlayerSeesWorldOnesMapOnTheNextNodeAndPlaysIt) {
