@@ -7,7 +7,7 @@
 #include "level/window/UILevelSelected.h"
 #include "meta/box/UIEndlessRewardBox.h"
 #include "meta/daily/UIDaily.h"
-#include "meta/map/UIWorldMap.h"
+#include "meta/hud/UIWorldMap.h"
 #include "meta/map/WorldMapController.h"
 #include "meta/map/WorldMapManager.h"
 #include "meta/menu/UIComingSoon.h"
