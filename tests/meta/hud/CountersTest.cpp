@@ -40,9 +40,9 @@ TEST_F(CountersTest, NumbersFromTenThousandShowWholeThousandsBelowThatTenths) {
         int res;
         const char* shown;
     };
-    const Case cases[] = {{1000, "1000"},  {1001, "1.0k"},  {1050, "1.1k"},   {1500, "1.5k"},
-                          {2345, "2.3k"},  {9999, "10.0k"}, {10000, "10k"},   {10999, "10k"},
-                          {999999, "999k"}, {-5, "-5"},     {0, "0"},         {1049, "1.0k"}};
+    const Case cases[] = {{1000, "1000"},   {1001, "1.0k"},  {1050, "1.1k"}, {1500, "1.5k"},
+                          {2345, "2.3k"},   {9999, "10.0k"}, {10000, "10k"}, {10999, "10k"},
+                          {999999, "999k"}, {-5, "-5"},      {0, "0"},       {1049, "1.0k"}};
     OpenOverlay();
     for (const Case& c : cases) {
         EXPECT_EQ(UIShowResItem::FormatRes(c.res), c.shown) << c.res;
