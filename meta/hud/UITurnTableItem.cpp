@@ -7,15 +7,14 @@
 #include "meta/online/OnlineManager.h"
 #include "meta/online/OnlineTurnTableSystem.h"
 
-KM_REGISTER_COMPONENT(UITurnTableItem, engine::MonoBehaviour, TxtTimeCountDown, ObjRedPoint, ObjOpen,
-                      ObjTimeCountDown, TransTimeProgress)
+KM_REGISTER_COMPONENT(UITurnTableItem, engine::MonoBehaviour, TxtTimeCountDown, ObjRedPoint, ObjOpen, ObjTimeCountDown,
+                      TransTimeProgress)
 
 void UITurnTableItem::Awake() {
     MonoBase::Awake();
     OnlineManager* manager = OnlineManager::Instance();
-    BindSystem(manager
-                   ? dynamic_cast<OnlineTurnTableSystem*>(manager->GetOnlineSystem(OnlineType::OnlineTurnTable))
-                   : nullptr);
+    BindSystem(manager ? dynamic_cast<OnlineTurnTableSystem*>(manager->GetOnlineSystem(OnlineType::OnlineTurnTable))
+                       : nullptr);
     mFromManager = mOnlineTurnTableSystem != nullptr;
 }
 
@@ -53,8 +52,7 @@ void UITurnTableItem::BindSystem(OnlineTurnTableSystem* system) {
 OnlineTurnTableSystem* UITurnTableItem::System() const {
     if (mFromManager) {
         OnlineManager* manager = OnlineManager::Instance();
-        if (!manager || manager->GetOnlineSystem(OnlineType::OnlineTurnTable) != mOnlineTurnTableSystem)
-            return nullptr;
+        if (!manager || manager->GetOnlineSystem(OnlineType::OnlineTurnTable) != mOnlineTurnTableSystem) return nullptr;
     }
     return mOnlineTurnTableSystem;
 }
@@ -101,7 +99,7 @@ void UITurnTableItem::CheckState() {
     TimedButton::SetActive(ObjTimeCountDown.Get(), countDown);
     TimedButton::SetActive(ObjOpen.Get(), !countDown);
     // The final reward's threshold is the wheel's own number of use markers.
-    const bool finalRewardWaits = system->UseCount() >= OnlineTurnTableSystem::FinalRewardUseCount &&
-                                  !system->IsGetFinalReward();
+    const bool finalRewardWaits =
+        system->UseCount() >= OnlineTurnTableSystem::FinalRewardUseCount && !system->IsGetFinalReward();
     TimedButton::SetActive(ObjRedPoint.Get(), !countDown && (system->FreeTurnTableCount() > 0 || finalRewardWaits));
 }
