@@ -130,7 +130,7 @@ void UITurnTable::RefreshUI() {
     for (size_t i = 0; i < panel->ObjUseCountList.size(); ++i)
         if (engine::GameObject* marker = panel->ObjUseCountList[i].Get()) marker->SetActive(static_cast<int>(i) < used);
     if (engine::GameObject* final = panel->ObjGetFinalReward.Get())
-        final->SetActive(used >= static_cast<int>(panel->ObjUseCountList.size()) &&
+        final->SetActive(used >= OnlineTurnTableSystem::FinalRewardUseCount &&
                          !mOnlineTurnTableSystem->IsGetFinalReward());
 }
 
@@ -260,9 +260,8 @@ void UITurnTable::OnNotify(SSP_RewardAdSuccessEvent& msg) {
 }
 
 void UITurnTable::OnClickGetFinalReward() {
-    UITurnTablePanel* panel = mMainPanel.Get();
-    if (mOnlineTurnTableSystem && panel)
-        mOnlineTurnTableSystem->GetFinalReward(static_cast<int>(panel->ObjUseCountList.size()));
+    // The map's wheel button reads the same number for its red dot.
+    if (mOnlineTurnTableSystem) mOnlineTurnTableSystem->GetFinalReward(OnlineTurnTableSystem::FinalRewardUseCount);
     RefreshUI();
 }
 

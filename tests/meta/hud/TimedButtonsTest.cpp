@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/view/UITurnTablePanel.h"
 #include "data/save/EndlessRewardLocalData.h"
 #include "engine/Prefs.h"
 #include "engine/Template.h"
@@ -164,6 +165,16 @@ TEST_F(TimedButtonsTest, TheWheelsRedDotShowsTheFinalRewardAtItsUseMarkers) {
         EXPECT_EQ(On(wheel->ObjRedPoint), c.dot) << c.used << " used, final reward taken: " << c.taken;
         wheel->BindSystem(nullptr);
     }
+}
+
+TEST_F(TimedButtonsTest, TheWheelShowsAsManyUseMarkersAsItsFinalRewardNeeds) {
+    engine::GameObject* wheelView = engine::Instantiate(engine::Template::Load("UI/Panel/UITurnTablePanel"));
+    ASSERT_NE(wheelView, nullptr);
+    const UITurnTablePanel* wheelPanel = wheelView->GetComponent<UITurnTablePanel>();
+    ASSERT_NE(wheelPanel, nullptr);
+    EXPECT_EQ(static_cast<int>(wheelPanel->ObjUseCountList.size()), OnlineTurnTableSystem::FinalRewardUseCount)
+        << "the red dot on the map and the wheel's final reward count the same markers";
+    engine::DestroyImmediate(wheelView);
 }
 
 TEST_F(TimedButtonsTest, TheBoxButtonStaysWhileABoxRemainsAndGoesForGoodAfterTheLast) {
