@@ -4,16 +4,40 @@
 
 KM_REGISTER_COMPONENT(UIShowResItem, UIMonoBase, TxtResMsg)
 
-std::string UIShowResItem::FormatRes(int res) {
-    if (res >= 10000) return std::to_string(res / 1000) + "k";
-    if (res >= 1001) {
-        const int tenths = (res + 50) / 100;
-        return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + "k";
-    }
-    return std::to_string(res);
+namespace {
+
+/// Writes the decimal digits of a non-negative number ending at `end`; answers where they start.
+char* WriteDigits(char* end, int value) {
+    do {
+        *--end = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    return end;
 }
 
-void UIShowResItem::RefreshResMsg(int res) { RefreshResMsg(FormatRes(res)); }
+}  // namespace
+
+std::string UIShowResItem::FormatRes(int res) {
+    if (res < 1001) return std::to_string(res);
+    // Written backwards into a small buffer: the counters are rewritten on every currency change.
+    char buffer[16];
+    char* end = buffer + sizeof buffer;
+    char* start = end;
+    *--start = 'k';
+    if (res >= 10000) {
+        start = WriteDigits(start, res / 1000);
+    } else {
+        const int tenths = (res + 50) / 100;
+        *--start = static_cast<char>('0' + tenths % 10);
+        *--start = '.';
+        start = WriteDigits(start, tenths / 10);
+    }
+    return std::string(start, end);
+}
+
+void UIShowResItem::RefreshResMsg(int res) {
+    if (engine::Text* text = TxtResMsg.Get()) text->SetText(FormatRes(res));
+}
 
 void UIShowResItem::RefreshResMsg(const std::string& resMsg) {
     if (engine::Text* text = TxtResMsg.Get()) text->SetText(resMsg);
