@@ -127,17 +127,16 @@ TEST_F(MapShotTest, AReturningPlayersMapDrawsTheNodesTheMarkerAndTheBackground) 
     mapManager->CheckMapLogic()();
     frames.Seconds(1);
     const std::filesystem::path file = ExpectShot("world1_map");
-    for (const engine::LogLine& line : log.Lines())
-        EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+    for (const engine::LogLine& line : log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 
     Picture shot(file);
     ASSERT_NE(shot.surface, nullptr);
-    // The background fills the screen: no corner is left the clear colour.
-    for (const engine::Vector2 corner : {engine::Vector2{2, 2}, engine::Vector2{kWidth - 3.0f, 2},
-                                         engine::Vector2{2, kHeight - 3.0f}, engine::Vector2{kWidth - 3.0f, kHeight - 3.0f}}) {
-        const uint8_t* p = shot.AtScreen(corner);
-        EXPECT_GT(p[0] + p[1] + p[2], 30) << "corner " << corner.x << "," << corner.y;
-    }
+    // The background fills the screen: its corners and bottom show the map's ground, as the middle does.
+    const uint8_t* ground = shot.AtScreen({4, kHeight / 2.0f});
+    for (const engine::Vector2 at :
+         {engine::Vector2{2, 2}, engine::Vector2{kWidth / 2.0f, 40}, engine::Vector2{kWidth - 3.0f, 2},
+          engine::Vector2{2, kHeight - 3.0f}, engine::Vector2{kWidth - 3.0f, kHeight - 3.0f}})
+        EXPECT_LT(Distance(shot.AtScreen(at), ground), 30) << "at " << at.x << "," << at.y;
     // Each node on screen is drawn over the map where its item stands; the marker stands on the next one.
     int nodes = 0;
     for (int level : {1001, 1002, 1003, 1004}) {
