@@ -7,7 +7,9 @@
 //                            allocations per frame are the counter "allocs_per_frame".
 //   BM_RegionUnlockFrames    the sequence after winning 101001 drawn through SDL (dummy video driver,
 //                            540x960): the key's flight, nodes 2001-2010 one by one, the level select.
-//                            Target: no frame over 4 ms; the slowest is the counter "max_frame_ms".
+//                            Target: no frame over 4 ms; the slowest is the counter "max_frame_ms"
+//                            (its index "slowest_frame"), the frames over 4 ms "frames_over_4ms" (of
+//                            three runs).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -49,7 +51,7 @@ constexpr float kStep = 1.0f / 60;
 class Game {
 public:
     Game() {
-        engine::Log::SetEcho(std::getenv("KM_BENCH_LOG") != nullptr);
+        engine::Log::SetEcho(false);
         engine::HostMessages::Clear();
         GameFsmManager::Instance()->Reset();
         engine::Sprites::ClearCache();
@@ -160,6 +162,7 @@ void BM_RegionUnlockFrames(benchmark::State& state) {
     double slowest = 0;
     int slowestFrame = -1;
     int frames = 0;
+    int over = 0;
     std::string failure;
     for (auto _ : state) {
         state.PauseTiming();
@@ -187,6 +190,7 @@ void BM_RegionUnlockFrames(benchmark::State& state) {
                     window->Present();
                     const auto spent = std::chrono::steady_clock::now() - start;
                     const double ms = std::chrono::duration<double, std::milli>(spent).count();
+                    if (ms > 4) ++over;
                     if (ms > slowest) {
                         slowest = ms;
                         slowestFrame = i;
@@ -203,6 +207,7 @@ void BM_RegionUnlockFrames(benchmark::State& state) {
     if (!failure.empty()) state.SkipWithError(failure.c_str());
     state.counters["max_frame_ms"] = slowest;
     state.counters["slowest_frame"] = slowestFrame;
+    state.counters["frames_over_4ms"] = over;
     state.counters["frames"] = frames;
 }
 BENCHMARK(BM_RegionUnlockFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
