@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "app/event/GuideClickGoNextWorldEvent.h"
+#include "app/fsm/GameFsmManager.h"
 #include "app/widget/UIMask.h"
 #include "data/registry/CommonFormManager.h"
 #include "engine/Time.h"
@@ -22,6 +24,7 @@
 #include "level/LevelGuideEntry.h"
 #include "meta/map/FlyKeyItem.h"
 #include "meta/menu/UIMainMenu.h"
+#include "tests/common/EventCounter.h"
 #include "tests/meta/map/MapFixture.h"
 
 namespace {
@@ -45,6 +48,19 @@ protected:
         mapManager->CheckMapLogic()();
     }
     bool CanDrag() const { return Map()->ScrollController()->CanDrag(); }
+    /// The second world's rows in place of the shipped world and region tables.
+    void UseTwoWorlds() {
+        const std::filesystem::path data = std::filesystem::path(KETTLEMOOR_TEST_DATA).parent_path() / "map/data";
+        for (const char* table : {"FormWorld.json", "FormUnlockLevels.json"}) {
+            std::ifstream in(data / table);
+            ASSERT_TRUE(in) << (data / table);
+            Override(std::string("Settings/Common/Json/") + table,
+                     std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+        }
+        Kettlemoor::CommonFormManager::Init();
+        WorldDataManager::Instance()->Init();
+        ASSERT_EQ(Kettlemoor::CommonFormManager::GetLastWorldId(), 2);
+    }
     /// The app's input mask over the screen.
     static bool MaskUp() {
         Kettlemoor::UIMask* mask = GameManager::Instance()->MaskWindow();
@@ -249,19 +265,6 @@ protected:
         Stage(1)->SetUnlockDataId_TaskCompleted(1);
         for (int node = 1; node <= 10; ++node) Pass({200001 + node * 100});
     }
-    /// The second world's rows in place of the shipped world and region tables.
-    void UseTwoWorlds() {
-        const std::filesystem::path data = std::filesystem::path(KETTLEMOOR_TEST_DATA).parent_path() / "map/data";
-        for (const char* table : {"FormWorld.json", "FormUnlockLevels.json"}) {
-            std::ifstream in(data / table);
-            ASSERT_TRUE(in) << (data / table);
-            Override(std::string("Settings/Common/Json/") + table,
-                     std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
-        }
-        Kettlemoor::CommonFormManager::Init();
-        WorldDataManager::Instance()->Init();
-        ASSERT_EQ(Kettlemoor::CommonFormManager::GetLastWorldId(), 2);
-    }
     KeyPoint* RegionKey(int regionId) const {
         return Map()->FindKeyPointByData(Kettlemoor::CommonFormManager::GetUnlockLevelsData(regionId));
     }
@@ -434,6 +437,7 @@ protected:
     }
     void TearDown() override {
         LevelGuideEntry::Set(std::move(previous));
+        GameFsmManager::Instance()->Reset();
         UnlockSequenceTest::TearDown();
     }
     StandInGuides* guides = nullptr;
@@ -465,6 +469,24 @@ TEST_F(MapGuideTest, TheDueGuideDecidesWhenDraggingComesBack) {
             EXPECT_TRUE(CanDrag()) << "at the guide's end";
         }
     }
+}
+
+TEST_F(MapGuideTest, TheNextWorldButtonDuringAGuideChangesWorldOnlyAtTheGuidesEnd) {
+    UseTwoWorlds();
+    Data().AddNewOpenedWorldId(2);
+    Pass({100101});
+    ASSERT_NE(BuildMap(), nullptr);
+    NextAndPrevWorldRoot* next = Map()->GoNextWorld.Get();
+    ASSERT_TRUE(next->gameObject()->activeSelf()) << "world 2 is open";
+    testkit::EventCounter<Kettlemoor::GuideClickGoNextWorldEvent> clicks;
+    guides->inGuide = true;
+    next->BtnChangeWorld->onClick().Invoke();
+    EXPECT_EQ(Global()->WorldId, 1) << "not while the guide runs";
+    EXPECT_EQ(clicks.count, 1);
+    ASSERT_TRUE(guides->onOver);
+    guides->inGuide = false;
+    guides->onOver();
+    EXPECT_EQ(Global()->WorldId, 2);
 }
 
 }  // namespace
