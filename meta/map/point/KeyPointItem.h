@@ -22,7 +22,8 @@ class KeyPointItem : public MonoBase {
     engine::Ref<engine::GameObject> ObjUnlocked;
     engine::Ref<engine::Button> BtnUnlocked;
 
-    void Init(const UnlockLevelsData* unlockData, std::function<void()> callback);
+    /// Draws the region; callback runs once the drawing is ready.
+    virtual void Init(const UnlockLevelsData* unlockData, std::function<void()> callback);
     void OnClickLocked();
     void OnClickUnlocked();
     engine::Vector3 GetKeyFlyToPos() { return GetWorldPosition(); }
