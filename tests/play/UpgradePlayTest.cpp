@@ -61,9 +61,7 @@ protected:
         Window* window = UIManager::Current()->FindWindow(root, name);
         return window && window->IsActive ? window : nullptr;
     }
-    static UIUpgrade* UpgradeWindow() {
-        return dynamic_cast<UIUpgrade*>(Shown(UIRootType::Window, "UIUpgradePanel"));
-    }
+    static UIUpgrade* UpgradeWindow() { return dynamic_cast<UIUpgrade*>(Shown(UIRootType::Window, "UIUpgradePanel")); }
     static LocalData* Data() { return DataManager::Instance()->LocalDataAgent(); }
     static std::string MarkerText() { return WorldDataManager::Instance()->GetLevelUpgradeInfo(1)->GetUpgradeMsg(1); }
 };
@@ -124,9 +122,10 @@ TEST_F(UpgradePlayTest, StageOnesMarkerOpensTheWindowWhereTheGrillIsBoughtAndClo
     Restart();
     StartGame();
     EXPECT_EQ(DataManager::Instance()->LocalDataAgent()->CurrencyLocalDataAgent()->Coin(), 70);
-    EXPECT_EQ(DataManager::Instance()->LocalDataAgent()->StageLocalDataManagerAgent()->GetData(1, true)->GetContentLevel(102), 2);
-    for (const engine::LogLine& line : log.Lines())
-        EXPECT_TRUE(line.level == engine::LogLevel::Info) << line.text;
+    EXPECT_EQ(
+        DataManager::Instance()->LocalDataAgent()->StageLocalDataManagerAgent()->GetData(1, true)->GetContentLevel(102),
+        2);
+    for (const engine::LogLine& line : log.Lines()) EXPECT_TRUE(line.level == engine::LogLevel::Info) << line.text;
 }
 
 }  // namespace
