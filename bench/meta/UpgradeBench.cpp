@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "app/economy/UpgradeManager.h"
@@ -41,6 +42,12 @@ public:
         StageLocalData* stage1 = DataManager::CurrentLocalData()->StageLocalDataManagerAgent()->GetData(1, true);
         const auto* tables = WorldDataManager::Instance()->GetWorldStageDataInfo(1)->StageFormManagerAgent();
         for (const LevelData& row : *tables->GetLevelDataList()) stage1->SetLevelPassed(row.Id);
+        // Every region's key tasks done, so stage 2's first node is open.
+        StageLocalDataManager* stages = DataManager::CurrentLocalData()->StageLocalDataManagerAgent();
+        for (const UnlockLevelsData& gate : *Kettlemoor::CommonFormManager::GetUnlockLevelsDataList()) {
+            StageLocalData* entry = stages->GetData(gate.StageId, true);
+            entry->SetUnlockDataId_TaskCompleted(std::max(entry->UnlockDataId_TaskCompleted(), gate.Id));
+        }
         manager = engine::Instantiate(engine::Template::Load("UI/UIManager"))->GetComponent<UIManager>();
         ResourcesManager::Instance();
         manager->Register<UIUpgrade>(UIRootType::Window, "UIUpgradePanel");
@@ -66,10 +73,16 @@ void BM_UpgradeWindowShow(benchmark::State& state) {
     for (const auto& ref : window->MainPanel()->UpgradeItemList)
         if (ref && ref->gameObject()->activeSelf()) ++cards;
     for (auto _ : state) {
+        // Hidden and a frame later shown again, as a player goes back to it; the frame lets the tweens of
+        // the last show finish their removal.
+        state.PauseTiming();
         world.manager->CloseWindow(UIRootType::Window, "UIUpgradePanel", true, false);
+        world.Tick();
+        state.ResumeTiming();
         upgrades->OpenUpgradePanel(2, "UIMainMenuPanel");
     }
     state.counters["cards"] = cards;
+    if (cards != 10) state.SkipWithError("stage 2 should show ten cards");
 }
 BENCHMARK(BM_UpgradeWindowShow)->Unit(benchmark::kMillisecond);
 
