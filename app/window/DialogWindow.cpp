@@ -7,62 +7,23 @@
 
 namespace Kettlemoor {
 
-namespace {
-
-bool Runs(engine::Animator* animator) {
-    return animator && animator->isActiveAndEnabled() && animator->isInitialized();
-}
-
-}  // namespace
-
 void DialogWindowBase::BindDialogView(engine::GameObject* mask, engine::Animator* animator) {
-    mDialogMask = mask;
-    mDialogAnimator = animator;
+    mDialogFlow.Bind(mask, animator);
 }
 
 void DialogWindowBase::OnAnimePanelShow(std::function<void()> callback, int showValue) {
-    ShowMask();
-    mAnimeShowCallback = std::move(callback);
-    engine::Animator* animator = mDialogAnimator.Get();
-    if (!Runs(animator)) {
-        OnAnimePanelShowCallback();
-        return;
-    }
-    static const int showHash = engine::Animator::StringToHash("show");
-    animator->SetInteger(showHash, showValue);
+    mDialogFlow.Show(std::move(callback), showValue);
 }
 
-void DialogWindowBase::OnAnimePanelHide(std::function<void()> callback) {
-    ShowMask();
-    mAnimeHideCallback = std::move(callback);
-    engine::Animator* animator = mDialogAnimator.Get();
-    if (!Runs(animator)) {
-        OnAnimePanelHideCallback();
-        return;
-    }
-    static const int hideHash = engine::Animator::StringToHash("hide");
-    animator->SetTrigger(hideHash);
-}
+void DialogWindowBase::OnAnimePanelHide(std::function<void()> callback) { mDialogFlow.Hide(std::move(callback)); }
 
-void DialogWindowBase::OnAnimePanelShowCallback() {
-    HideMask();
-    std::function<void()> callback = std::exchange(mAnimeShowCallback, nullptr);
-    if (callback) callback();
-}
+void DialogWindowBase::OnAnimePanelShowCallback() { mDialogFlow.ShowEnded(); }
 
-void DialogWindowBase::OnAnimePanelHideCallback() {
-    HideMask();
-    std::function<void()> callback = std::exchange(mAnimeHideCallback, nullptr);
-    if (callback) callback();
-}
+void DialogWindowBase::OnAnimePanelHideCallback() { mDialogFlow.HideEnded(); }
 
-void DialogWindowBase::ShowMask() {
-    if (engine::GameObject* mask = mDialogMask.Get()) mask->SetActive(true);
-}
+void DialogWindowBase::ShowMask() { mDialogFlow.ShowMask(); }
 
-void DialogWindowBase::HideMask() {
-    if (engine::GameObject* mask = mDialogMask.Get()) mask->SetActive(false);
-}
+void DialogWindowBase::HideMask() { mDialogFlow.HideMask(); }
 
 void DialogWindowBase::HideAndClose() {
     OnAnimePanelHide([this] { CloseDialog(); });
@@ -85,8 +46,7 @@ void DialogWindowBase::CloseDialog() {
 }
 
 void DialogWindowBase::OnDisable() {
-    mAnimeShowCallback = nullptr;
-    mAnimeHideCallback = nullptr;
+    mDialogFlow.Forget();
     Window::OnDisable();
 }
 

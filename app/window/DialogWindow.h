@@ -17,6 +17,7 @@
 
 #include <functional>
 
+#include "app/window/DialogFlow.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/anim/Animator.h"
@@ -54,10 +55,7 @@ protected:
     void BindDialogView(engine::GameObject* mask, engine::Animator* animator);
 
 private:
-    engine::Ref<engine::GameObject> mDialogMask;
-    engine::Ref<engine::Animator> mDialogAnimator;
-    std::function<void()> mAnimeShowCallback;
-    std::function<void()> mAnimeHideCallback;
+    DialogFlow mDialogFlow;
 };
 
 /// A dialog hearing its own show-end and hide-end events.

@@ -180,6 +180,8 @@ private:
         std::map<int, int> rawPrice;  // raw food -> level-1 price
         std::string layoutPath;       // the stage row's StageInfoDataPath
         std::string assetsPath;       // the stage row's StageAssetsPath
+        std::string upgradeAtlas;     // the stage row's UpgradeAtlas
+        std::string nationalFlag;     // the stage row's NationalFlag, a picture of that atlas
     };
 
     void Problem(const std::string& where, const std::string& what) { report.problems.push_back(where + ": " + what); }
@@ -239,6 +241,8 @@ private:
                 stage.icons = Load<FormFoodIcon>(folder + "FormFoodIcon");
                 stage.layoutPath = row.StageInfoDataPath;
                 stage.assetsPath = row.StageAssetsPath;
+                stage.upgradeAtlas = row.UpgradeAtlas;
+                stage.nationalFlag = row.NationalFlag;
                 stages.push_back(std::move(stage));
             }
         }
@@ -673,6 +677,34 @@ private:
             }
         }
     }
+
+    /// The sprite names an atlas's sidecar lists (none when it is missing).
+    static std::set<std::string> AtlasNames(const std::string& path) {
+        std::set<std::string> names;
+        nlohmann::json sidecar;
+        engine::Json::ParseFailure failure;
+        const auto text = engine::Resources::LoadText(path);
+        if (text && engine::Json::ParseText(*text, sidecar, failure) && sidecar.contains("sprites"))
+            for (const auto& sprite : sidecar["sprites"])
+                if (sprite.contains("name") && sprite["name"].is_string())
+                    names.insert(sprite["name"].get<std::string>());
+        return names;
+    }
+
+    /// The cards of the upgrade window's template (0 without one, said once).
+    int UpgradeCards() {
+        if (!upgradeCards) {
+            upgradeCards = 0;
+            const char* path = "UI/Panel/UIUpgradePanel";
+            if (auto panel = Document(path, path)) {
+                const nlohmann::json* view = ComponentOf(*panel, "UIUpgradePanel");
+                if (view && view->contains("UpgradeItemList") && (*view)["UpgradeItemList"].is_array())
+                    upgradeCards = static_cast<int>((*view)["UpgradeItemList"].size());
+            }
+        }
+        return *upgradeCards;
+    }
+    std::optional<int> upgradeCards;
 
     /// The sprite names the shop's item atlas lists.
     const std::set<std::string>& ShopAtlasNames() {
@@ -1178,6 +1210,21 @@ private:
                 if (first.UpgradeType == UpgradeEnum::Food) stage.rawPrice[target] = first.FoodPrice;
             }
         }
+
+        // The upgrade window: every shown item on a card of its own, every picture in the stage's atlas.
+        const int shown = static_cast<int>(
+            std::count_if(items.begin(), items.end(), [](const auto& item) { return item.second.front()->CanShow; }));
+        if (shown > UpgradeCards())
+            Problem(sn + "FormUpgrade", std::to_string(shown) + " items to show, but the upgrade window has " +
+                                            std::to_string(UpgradeCards()) + " cards");
+        const std::set<std::string> atlas = AtlasNames(stage.upgradeAtlas);
+        if (!atlas.count(stage.nationalFlag))
+            Problem(Row("FormStage", stage.id),
+                    "NationalFlag \"" + stage.nationalFlag + "\" is no picture of " + stage.upgradeAtlas);
+        for (const UpgradeData& row : stage.upgrades->DataList)
+            if (!row.ImgPath.empty() && !atlas.count(row.ImgPath))
+                Problem(Row(sn + "FormUpgrade", row.Id),
+                        "ImgPath \"" + row.ImgPath + "\" is no picture of " + stage.upgradeAtlas);
 
         // Levels, level points and timelines.
         int previousId = 0;

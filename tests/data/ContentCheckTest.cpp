@@ -94,6 +94,10 @@ TEST(ContentCheckTest, NamesTheTableAndRowOfABrokenReference) {
         << Join(report.problems);
     EXPECT_TRUE(has("FormFailureConditions row Id 3: must be the NoBurn condition (TargetType 3)"))
         << Join(report.problems);
+    // The upgrade window of this folder has no cards, and the stage no atlas with the item's picture.
+    EXPECT_TRUE(has("Stage1/FormUpgrade: 1 items to show, but the upgrade window has 0 cards"))
+        << Join(report.problems);
+    EXPECT_TRUE(has("Stage1/FormUpgrade row Id 10101: ImgPath \"Gone_1\" is no picture of z")) << Join(report.problems);
 }
 
 }  // namespace
