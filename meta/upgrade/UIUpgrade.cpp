@@ -16,7 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "framework/event/EventManager.h"
-#include "meta/upgrade/CoinCounter.h"
+#include "meta/hud/UIShowResItem.h"
 #include "meta/upgrade/UILevelUp.h"
 #include "meta/upgrade/UIUpgradeItem.h"
 

@@ -11,7 +11,7 @@
 #include "data/registry/StageFormManager.h"
 #include "data/world/WorldStageDataInfo.h"
 #include "engine/Log.h"
-#include "meta/upgrade/CoinCounter.h"
+#include "meta/hud/UIShowResItem.h"
 #include "tests/common/EventCounter.h"
 #include "tests/meta/upgrade/UpgradeFixture.h"
 
