@@ -3,9 +3,13 @@
 //   BM_MainSceneToMenu  the menu made from its template and shown: bar set up, map tab opened, level-pass
 //                       save brought up to date, red dots. Target: < 60 ms.
 //   BM_TabSwitchFrame   one frame while two tab windows slide and the highlight glides. Target: < 0.2 ms.
+//   BM_TabSwitchSdlFrame the same frame drawn by the SDL backend into an offscreen 540×960 target; the
+//                       slowest frame is the counter "max_frame_ms". Target: no frame over 4 ms.
+// BM_MainSceneToMenu reports the resident memory with the menu shown as the counter "rss_MB".
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +30,8 @@
 #include "engine/Template.h"
 #include "engine/Time.h"
 #include "engine/host/ScriptedHost.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/SdlRenderer.h"
 #include "meta/daily/UIDaily.h"
 #include "meta/menu/BottomBtnController.h"
 #include "meta/menu/MainMenuTabWindow.h"
@@ -103,6 +109,14 @@ public:
     UIManager* manager = nullptr;
 };
 
+double ResidentMB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
 void BM_MainSceneToMenu(benchmark::State& state) {
     MenuWorld world;
     world.OpenMenu();
@@ -116,6 +130,7 @@ void BM_MainSceneToMenu(benchmark::State& state) {
         state.ResumeTiming();
         world.OpenMenu();
     }
+    state.counters["rss_MB"] = ResidentMB();
 }
 BENCHMARK(BM_MainSceneToMenu)->Unit(benchmark::kMillisecond);
 
@@ -137,5 +152,39 @@ void BM_TabSwitchFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TabSwitchFrame)->Unit(benchmark::kMillisecond);
+
+void BM_TabSwitchSdlFrame(benchmark::State& state) {
+    MenuWorld world;
+    engine::Screen::SetResolution(540, 960);
+    auto renderer = engine::SdlRenderer::CreateOffscreen(540, 960);
+    if (!renderer) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    engine::RenderHook hook(world.e, *renderer);
+    UIMainMenu* menu = world.OpenMenu();
+    BottomBtnController* bar = menu->MainPanel()->BottomController.Get();
+    const MainMenuBtnEnum tabs[] = {MainMenuBtnEnum::Config, MainMenuBtnEnum::Cooking, MainMenuBtnEnum::PassCheck};
+    // Each tab shown once first: its pictures and texts load at its first drawing.
+    for (MainMenuBtnEnum tab : tabs) {
+        bar->RefreshBottomBtnUI(tab);
+        world.Tick(40);
+    }
+    int next = 0, frame = 0;
+    double slowest = 0;
+    for (auto _ : state) {
+        if (frame++ % 18 == 0) {
+            state.PauseTiming();
+            bar->RefreshBottomBtnUI(tabs[next++ % 3]);
+            state.ResumeTiming();
+        }
+        const auto start = std::chrono::steady_clock::now();
+        world.Tick();
+        slowest = std::max(slowest,
+                           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["max_frame_ms"] = slowest;
+}
+BENCHMARK(BM_TabSwitchSdlFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

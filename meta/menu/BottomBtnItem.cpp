@@ -3,6 +3,7 @@
 #include "app/event/TriggerMainMenuBtnEvent.h"
 #include "engine/TypeRegistry.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "framework/event/EventManager.h"
 #include "meta/menu/BottomBtnController.h"
 
@@ -97,9 +98,14 @@ void BottomBtnItem::SetWidth(float width, float duration) {
     if (!rect) return;
     engine::Tween::KillByTarget(rect);
     const engine::Vector2 size(width, rect->sizeDelta().y);
+    // The bar lays its buttons side by side; a size change alone does not tell it to lay them out again.
+    engine::Ref<engine::RectTransform> bar(dynamic_cast<engine::RectTransform*>(rect->parent()));
     if (duration <= 0) {
         rect->SetSizeDelta(size);
+        if (bar) engine::LayoutRebuilder::MarkLayoutForRebuild(bar.Get());
         return;
     }
-    engine::Tween::SizeDelta(rect, size, duration).SetEase(engine::Ease::Linear);
+    engine::Tween::SizeDelta(rect, size, duration).SetEase(engine::Ease::Linear).OnUpdate([bar] {
+        if (bar) engine::LayoutRebuilder::MarkLayoutForRebuild(bar.Get());
+    });
 }

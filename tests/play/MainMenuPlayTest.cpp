@@ -92,8 +92,7 @@ TEST_F(MainMenuPlayTest, FromTheMapEachTabOpensItsWindow) {
         EXPECT_FALSE(TabShown(previous));
         previous = step.window;
     }
-    for (const engine::LogLine& line : log.Lines())
-        EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+    for (const engine::LogLine& line : log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 
 }  // namespace

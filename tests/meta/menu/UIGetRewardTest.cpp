@@ -46,9 +46,7 @@ protected:
         Popup()->MainPanel()->BtnEnsure->onClick().Invoke();
         frames.Seconds(0.5f);
     }
-    static std::string Count(const UIGetReward* popup, size_t i) {
-        return popup->RewardItems()[i]->TxtCount->text();
-    }
+    static std::string Count(const UIGetReward* popup, size_t i) { return popup->RewardItems()[i]->TxtCount->text(); }
     int closed = 0;
 };
 

@@ -59,6 +59,10 @@ TEST_F(UIMainMenuTest, FromTheMapToThePassBothWindowsSlideAndTheClickIsSentOnce)
     EXPECT_EQ(Bar()->LastSelectedBtnItem(), Button(MainMenuBtnEnum::PassCheck));
     EXPECT_FLOAT_EQ(Bar()->GetBtnLocalPosX(0), -260);
     EXPECT_FLOAT_EQ(Bar()->TransSelectLight->localPosition().x, -260);
+    frames.Seconds(0.3f);  // the buttons' own 0.5 s
+    EXPECT_FLOAT_EQ(Button(MainMenuBtnEnum::PassCheck)->transform()->localPosition().x, -260)
+        << "the highlight ends under the button";
+    EXPECT_FLOAT_EQ(Button(MainMenuBtnEnum::Cooking)->transform()->localPosition().x, 35);
     EXPECT_EQ(Clicks(), before + 1);
     EXPECT_EQ(menu->CurSelectedPanel(), "UIPassCheckPanel");
 
