@@ -81,7 +81,9 @@ void UIMainMenu::OnShow(const WindowParams& paramList) {
 
     mCurSelectedPanel = ConStrUI::WorldMapPanel;
     if (UIManager* ui = UIManager::Current(); ui && TabAvailable(ui, mCurSelectedPanel))
-        ui->OpenWindow(UIRootType::Window, mCurSelectedPanel, true);
+        // Put back in place, not slid: a map tab hidden after sliding out would otherwise show off screen.
+        if (Window* map = ui->OpenWindow(UIRootType::Window, mCurSelectedPanel, true))
+            map->ShowOpenAnime({0, 0, 0}, {0, 0, 0});
 
     WorldMapManager* map = WorldMapManager::Instance();
     WorldMapManager::Action sequence = map ? map->CheckMapLogic() : nullptr;

@@ -33,13 +33,15 @@ TEST_F(UIMainMenuTest, EachShowOpensTheMapTabWithTheMapButtonWideAndNoDebugButto
     EXPECT_FLOAT_EQ(Bar()->GetBtnLocalPosX(2), 0);
     EXPECT_FALSE(menu->MainPanel()->BtnDebug->gameObject()->activeSelf());
 
-    // Shown again after a switch: back on the map, still without the debug button.
+    // Shown again after a switch: back on the map, in place, still without the debug button.
     Button(MainMenuBtnEnum::Config)->OnClickSelected();
     frames.Seconds(0.5f);
+    EXPECT_FLOAT_EQ(TabX("UIWorldMapPanel"), -720) << "the map slid out to the left";
     manager->CloseWindow(UIRootType::TopWindow, "UIMainMenuPanel", true, false);
     OpenMenu();
     EXPECT_EQ(Bar()->CurSelectedBtnItem(), Button(MainMenuBtnEnum::Cooking));
     EXPECT_EQ(menu->CurSelectedPanel(), "UIWorldMapPanel");
+    EXPECT_FLOAT_EQ(TabX("UIWorldMapPanel"), 0);
     EXPECT_FALSE(menu->MainPanel()->BtnDebug->gameObject()->activeSelf());
 }
 
