@@ -6,6 +6,8 @@
 #include "app/event/OpenUpgradePanelEvent.h"
 #include "app/event/TriggerMainMenuBtnEvent.h"
 #include "data/save/StageLocalDataManager.h"
+#include "data/tables/LevelData.h"
+#include "data/world/WorldDataManager.h"
 #include "framework/event/EventManager.h"
 #include "tests/meta/menu/MenuFixture.h"
 
@@ -138,7 +140,12 @@ TEST_F(UIMainMenuTest, TheShowUnlocksThePassTiersTheLatestLevelReachesAndShowsTh
     StageLocalDataManager* stages = Data().StageLocalDataManagerAgent();
     for (int id : {100101, 100201, 100301, 100401, 100501, 100601, 100701, 100801, 100901, 101001})
         stages->GetData(1, true)->GetLevelLocalData(id).SetIsLevelPassed(true);
-    stages->SetLatestLevelId(101001);  // the tenth node: level 10
+    for (int id : {200101, 200201}) stages->GetData(2, true)->GetLevelLocalData(id).SetIsLevelPassed(true);
+    stages->SetLatestLevelId(200201);  // stage 2's second node: level 12
+    const WorldLevelDataInfo* latest = WorldDataManager::Instance()->GetLatestLevelDataInfo(true);
+    ASSERT_NE(latest, nullptr);
+    ASSERT_EQ(latest->FirstLevelData()->Level, 12);
+    EXPECT_EQ(UIMainMenu::PassedPassCheckId(), 7) << "the tier of 10 levels; the next asks for 13";
     OpenMenu();
     for (const PassCheckLocalData& tier : Data().PassCheckLocalDataManagerAgent()->PassCheckLocalDataList()) {
         SCOPED_TRACE(tier.Id());
