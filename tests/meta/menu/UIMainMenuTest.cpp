@@ -47,6 +47,18 @@ TEST_F(UIMainMenuTest, EachShowOpensTheMapTabWithTheMapButtonWideAndNoDebugButto
     EXPECT_FALSE(menu->MainPanel()->BtnDebug->gameObject()->activeSelf());
 }
 
+TEST_F(UIMainMenuTest, ADebugBuildShowsTheDebugButtonWhichOpensTheDebugPanel) {
+    buildConfig->DebugMode = true;
+    Override("UI/Panel/UIDebugPanel.json", Plain("UIDebugPanel"));
+    manager->Register<StandInUpgrade>(UIRootType::TopWindow, "UIDebugPanel");
+    OpenMenu();
+    EXPECT_TRUE(menu->MainPanel()->BtnDebug->gameObject()->activeSelf());
+    menu->MainPanel()->BtnDebug->onClick().Invoke();
+    Window* debug = manager->FindWindow(UIRootType::TopWindow, "UIDebugPanel");
+    ASSERT_NE(debug, nullptr);
+    EXPECT_TRUE(debug->IsActive);
+}
+
 TEST_F(UIMainMenuTest, FromTheMapToThePassBothWindowsSlideAndTheClickIsSentOnce) {
     OpenMenu();
     const size_t before = Clicks();
