@@ -164,7 +164,9 @@ void BM_TabSwitchSdlFrame(benchmark::State& state) {
     engine::RenderHook hook(world.e, *renderer);
     UIMainMenu* menu = world.OpenMenu();
     BottomBtnController* bar = menu->MainPanel()->BottomController.Get();
-    const MainMenuBtnEnum tabs[] = {MainMenuBtnEnum::Config, MainMenuBtnEnum::Cooking, MainMenuBtnEnum::PassCheck};
+    // range(0): 0 the settings tab and the map, 1 the level pass and the map.
+    const MainMenuBtnEnum other = state.range(0) == 0 ? MainMenuBtnEnum::Config : MainMenuBtnEnum::PassCheck;
+    const MainMenuBtnEnum tabs[] = {other, MainMenuBtnEnum::Cooking};
     // Each tab shown once first: its pictures and texts load at its first drawing.
     for (MainMenuBtnEnum tab : tabs) {
         bar->RefreshBottomBtnUI(tab);
@@ -175,7 +177,7 @@ void BM_TabSwitchSdlFrame(benchmark::State& state) {
     for (auto _ : state) {
         if (frame++ % 18 == 0) {
             state.PauseTiming();
-            bar->RefreshBottomBtnUI(tabs[next++ % 3]);
+            bar->RefreshBottomBtnUI(tabs[next++ % 2]);
             state.ResumeTiming();
         }
         const auto start = std::chrono::steady_clock::now();
@@ -185,6 +187,6 @@ void BM_TabSwitchSdlFrame(benchmark::State& state) {
     }
     state.counters["max_frame_ms"] = slowest;
 }
-BENCHMARK(BM_TabSwitchSdlFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TabSwitchSdlFrame)->ArgName("pass")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
