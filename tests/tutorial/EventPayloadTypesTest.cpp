@@ -7,7 +7,7 @@
 #include "app/event/TriggerMainMenuBtnEvent.h"
 #include "framework/event/EventManager.h"
 #include "level/LevelExternalPropEnum.h"
-#include "meta/MainMenuBtnEnum.h"
+#include "meta/menu/MainMenuBtnEnum.h"
 #include "tutorial/GuideEnum.h"
 
 namespace {

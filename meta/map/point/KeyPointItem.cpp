@@ -5,7 +5,7 @@
 #include "data/world/WorldDataManager.h"
 #include "engine/TypeRegistry.h"
 #include "framework/event/EventManager.h"
-#include "meta/MainMenuBtnEnum.h"
+#include "meta/menu/MainMenuBtnEnum.h"
 
 KM_REGISTER_COMPONENT(KeyPointItem, engine::MonoBehaviour, TxtKeyLockedMsg, ObjLocked, BtnLocked, TxtKeyUnLockedMsg,
                       ObjUnlocked, BtnUnlocked)
