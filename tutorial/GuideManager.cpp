@@ -241,9 +241,18 @@ bool KnownCondition(GuideFinishConditionEnum c) {
 bool EndsInLevel(GuideFinishConditionEnum c) {
     using C = GuideFinishConditionEnum;
     switch (c) {
-        case C::Auto: case C::TouchAny: case C::TouchMask: case C::ServeFood: case C::DishFood:
-        case C::ServeDish: case C::CustomerOrdered: case C::ContentHasOutput: case C::ContentCooking:
-        case C::ContentHasInput: case C::ThrowRubbish: case C::ClickItem:
+        case C::Auto:
+        case C::TouchAny:
+        case C::TouchMask:
+        case C::ServeFood:
+        case C::DishFood:
+        case C::ServeDish:
+        case C::CustomerOrdered:
+        case C::ContentHasOutput:
+        case C::ContentCooking:
+        case C::ContentHasInput:
+        case C::ThrowRubbish:
+        case C::ClickItem:
             return true;
         default:
             return false;
@@ -254,7 +263,10 @@ bool EndsOutside(const GuideStepDataBase& step) {
     using C = GuideFinishConditionEnum;
     using A = GuideActionEnum;
     switch (step.StepFinishCondition) {
-        case C::PanelOpened: case C::OpenedUpgrade: case C::SelectedUpgradeItem: case C::Upgraded:
+        case C::PanelOpened:
+        case C::OpenedUpgrade:
+        case C::SelectedUpgradeItem:
+        case C::Upgraded:
         case C::ClickLevelPoint:
             return true;
         default:
@@ -269,10 +281,17 @@ bool ValueParses(const GuideStepDataBase& step) {
     using C = GuideFinishConditionEnum;
     const std::string& v = step.StepFinishValue;
     switch (step.StepFinishCondition) {
-        case C::ServeFood: case C::ContentHasInput: case C::SelectedUpgradeItem: case C::Upgraded:
+        case C::ServeFood:
+        case C::ContentHasInput:
+        case C::SelectedUpgradeItem:
+        case C::Upgraded:
             return ReadPair(v);
-        case C::DishFood: case C::ServeDish: case C::ContentHasOutput: case C::ContentCooking:
-        case C::OpenedUpgrade: case C::ClickLevelPoint:
+        case C::DishFood:
+        case C::ServeDish:
+        case C::ContentHasOutput:
+        case C::ContentCooking:
+        case C::OpenedUpgrade:
+        case C::ClickLevelPoint:
             return ReadInt(v).has_value();
         case C::PanelOpened:
             return !v.empty();
@@ -294,7 +313,9 @@ bool ActionValueParses(const GuideStepDataBase& step) {
             const std::string_view text(v);
             return ReadInt(text.substr(0, a)) && ReadInt(text.substr(a + 1, b - a - 1)) && b + 1 < v.size();
         }
-        case A::GuideOpenUpgrade: case A::GuideSelectUpgrade: case A::GuideClickLevelPoint:
+        case A::GuideOpenUpgrade:
+        case A::GuideSelectUpgrade:
+        case A::GuideClickLevelPoint:
             return ReadInt(v).has_value();
         default:
             return true;

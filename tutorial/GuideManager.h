@@ -9,8 +9,8 @@
 #include "engine/Object.h"
 #include "framework/singleton/MonoSingleton.h"
 #include "tutorial/GuideDataInfo.h"
-#include "tutorial/GuideHandlerBase.h"
 #include "tutorial/GuideEnum.h"
+#include "tutorial/GuideHandlerBase.h"
 
 class FormGuide;
 class FormGuideStep;

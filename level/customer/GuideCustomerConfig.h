@@ -29,7 +29,8 @@ struct GuideCustomerConfig {
         config.PosIndex = ReadInt(parts[1]).value_or(0);
         for (size_t start = 0;;) {
             const size_t cut = parts[2].find(',', start);
-            const auto piece = parts[2].substr(start, cut == std::string_view::npos ? std::string_view::npos : cut - start);
+            const auto piece =
+                parts[2].substr(start, cut == std::string_view::npos ? std::string_view::npos : cut - start);
             if (const auto food = ReadInt(piece); food && *food > 0) config.FoodIdList.push_back(*food);
             if (cut == std::string_view::npos) break;
             start = cut + 1;
