@@ -46,9 +46,12 @@ protected:
 TEST_F(GuideLoopTest, StepsRunInStepIdOrderOnePerPoll) {
     GuideHandlerBase* handler = Outside();
     ASSERT_NE(handler, nullptr);
-    const GuideStepDataBase* s3 = Step(3, GuideActionEnum::None, GuideFinishConditionEnum::Auto, "", "UIGuidePropPanel");
-    const GuideStepDataBase* s1 = Step(1, GuideActionEnum::None, GuideFinishConditionEnum::Auto, "", "UIGuidePropPanel");
-    const GuideStepDataBase* s2 = Step(2, GuideActionEnum::None, GuideFinishConditionEnum::Auto, "", "UIGuidePropPanel");
+    const GuideStepDataBase* s3 =
+        Step(3, GuideActionEnum::None, GuideFinishConditionEnum::Auto, "", "UIGuidePropPanel");
+    const GuideStepDataBase* s1 =
+        Step(1, GuideActionEnum::None, GuideFinishConditionEnum::Auto, "", "UIGuidePropPanel");
+    const GuideStepDataBase* s2 =
+        Step(2, GuideActionEnum::None, GuideFinishConditionEnum::Auto, "", "UIGuidePropPanel");
     GuideDataInfo built = Guide(7001, {s3, s1, s2});
     std::stable_sort(built.GuideStepDataList.begin(), built.GuideStepDataList.end(),
                      [](auto* a, auto* b) { return a->StepId < b->StepId; });

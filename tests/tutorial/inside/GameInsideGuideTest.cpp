@@ -35,6 +35,7 @@ public:
 
 class InLevelGuideTest : public leveltest::LevelFixture {
 protected:
+    bool WithGuides() override { return true; }
     void SetUp() override {
         LevelFixture::SetUp();
         EnterLevel(100101);
