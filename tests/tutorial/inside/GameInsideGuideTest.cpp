@@ -160,6 +160,11 @@ TEST_P(AbortTest, TheLevelStaysPausedAndTheMarkIsTakenBack) {
     EXPECT_FALSE(Record()->IsGuideComplete(5002));
     EXPECT_TRUE(Customers()->IsTimelinePaused()) << "a level that stopped playing stays paused";
     EXPECT_TRUE(Customers()->IsCustomerPaused());
+
+    // The next start runs it again from its first step.
+    handler->StartGuide(&guide);
+    EXPECT_EQ(handler->GuideStepIndex(), 0);
+    EXPECT_TRUE(patties->IsGuide);
 }
 
 INSTANTIATE_TEST_SUITE_P(LeavingRunning, AbortTest,
