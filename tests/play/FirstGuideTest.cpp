@@ -8,6 +8,7 @@
 
 #include "data/save/GuideLocalData.h"
 #include "engine/Time.h"
+#include "engine/ui/Button.h"
 #include "level/LevelManager.h"
 #include "level/customer/CustomerManagerBase.h"
 #include "level/fsm/LevelFsmManager.h"
@@ -43,16 +44,25 @@ TEST_F(FirstGuideTest, TappingTheHoleCarriesTheFirstGuideThrough) {
     CustomerManagerBase* customers = LevelManager::mGameController->GetCustomerManager();
     std::set<int> steps, marked;
     size_t mostCustomers = 0;
+    bool triedOutside = false;
     for (int i = 0; i < 60 * 90 && guides->IsInGuide(); ++i) {
         steps.insert(handler->GuideStepIndex());
         mostCustomers = std::max(mostCustomers, customers->mAICustomerList.size());
         for (int id : {101, 102, 103})
             if (Content* c = LevelManager::Instance()->StageManagerAgent->FindContent(id); c && c->IsGuide)
                 marked.insert(id);
+        if (handler->GuideStepIndex() == 2 && !triedOutside && play::GuideFollower::HoleCentre()) {
+            // The patty box is lit: the mask covers the rest, the HUD's pause button too.
+            triedOutside = true;
+            engine::Button* pause = play::ScriptedPlayer::FindButton(UIRootType::Window, "UIGamePanel", "BtnConfig");
+            ASSERT_NE(pause, nullptr);
+            EXPECT_FALSE(play::ScriptedPlayer::IsOnTop(pause)) << play::ScriptedPlayer::TopAt(pause);
+        }
         if (!play::GuideFollower::TapHole(player)) player.Frames(1);
         player.Frames(5);
     }
     EXPECT_FALSE(guides->IsInGuide()) << "stuck at step " << handler->GuideStepIndex();
+    EXPECT_TRUE(triedOutside);
     EXPECT_EQ(steps.size(), 7u);
     EXPECT_EQ(marked, (std::set<int>{101, 102, 103}));
     EXPECT_EQ(mostCustomers, 1u) << "only the scripted customer while the guide runs";
