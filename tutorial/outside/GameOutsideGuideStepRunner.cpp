@@ -35,6 +35,12 @@ UILevelSelected* LevelSelect() {
     return ui ? dynamic_cast<UILevelSelected*>(ui->FindWindow(UIRootType::TopWindow, "UILevelSelectedPanel")) : nullptr;
 }
 
+bool UpgradeWindowOpen() {
+    UIManager* ui = UIManager::Instance();
+    Window* upgrade = ui ? ui->FindWindow(UIRootType::Window, "UIUpgradePanel") : nullptr;
+    return upgrade && upgrade->IsActive;
+}
+
 }  // namespace
 
 void GameOutsideGuideStepRunner::PassMissing(const std::string& target) {
@@ -89,9 +95,7 @@ void GameOutsideGuideStepRunner::OnStepBegin(GuideHandlerBase& handler) {
         }
         case GuideActionEnum::GuideSelectUpgrade:
         case GuideActionEnum::GuideUpgrade: {
-            UIManager* ui = UIManager::Instance();
-            Window* upgrade = ui ? ui->FindWindow(UIRootType::Window, "UIUpgradePanel") : nullptr;
-            if (!upgrade || !upgrade->IsActive) {
+            if (!UpgradeWindowOpen()) {
                 PassMissing("the upgrade window");
                 break;
             }
@@ -123,6 +127,13 @@ void GameOutsideGuideStepRunner::OnStepBegin(GuideHandlerBase& handler) {
             if (UIGuideBase* window = mGuideHandler->UIGuide()) window->ShowMask();
             break;
     }
+    // A condition the upgrade window ends cannot end without it: the step passes rather than hold the map.
+    const GuideFinishConditionEnum condition = step.StepFinishCondition;
+    if (!mIsStepFinished &&
+        (condition == GuideFinishConditionEnum::SelectedUpgradeItem ||
+         condition == GuideFinishConditionEnum::PanelOpened || condition == GuideFinishConditionEnum::Upgraded) &&
+        !UpgradeWindowOpen())
+        PassMissing("the upgrade window");
 }
 
 void GameOutsideGuideStepRunner::OnStepEvent(GuideHandlerBase& handler, const Kettlemoor::GuideEvent& msg) {

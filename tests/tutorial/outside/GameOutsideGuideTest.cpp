@@ -9,6 +9,7 @@
 #include "app/event/GuidePropEvent.h"
 #include "app/event/GuideSelectedUpgradeItemEvent.h"
 #include "app/event/GuideUpgradedEvent.h"
+#include "app/ui/UIManager.h"
 #include "framework/event/EventManager.h"
 #include "tests/tutorial/GuideFixture.h"
 #include "tutorial/outside/GameOutsideGuideHandler.h"
@@ -32,6 +33,9 @@ protected:
         Guides()->PreLoadGuideHandler(GuideEnum::GameOutside, nullptr);
         handler = dynamic_cast<GameOutsideGuideHandler*>(Guides()->CurGuideHandler());
         ASSERT_NE(handler, nullptr);
+        // The upgrade window's conditions wait only while it is open.
+        UIManager::Current()->Register<gameshell::StandInWindow>(UIRootType::Window, "UIUpgradePanel");
+        ASSERT_NE(UIManager::Current()->OpenWindow(UIRootType::Window, "UIUpgradePanel"), nullptr);
     }
     void Run(int id, C condition, std::string value) {
         guide = Guide(id, {Step(1, A::None, condition, std::move(value), "UIGuideUpgradePanel")});
@@ -91,6 +95,13 @@ TEST_F(OutsideGuideTest, ABoughtUpgradeEndsTheLastStepAndRecordsTheGuide) {
     Tick();
     EXPECT_FALSE(handler->IsRunning());
     EXPECT_TRUE(Recorded(8001));
+}
+
+TEST_F(OutsideGuideTest, WithoutTheUpgradeWindowItsConditionsPassWithAWarning) {
+    UIManager::Current()->CloseWindow(UIRootType::Window, "UIUpgradePanel");
+    Run(8003, C::PanelOpened, "LevelUpPanel");
+    EXPECT_TRUE(Finished());
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
 }
 
 TEST_F(OutsideGuideTest, WithNoGuideRunningEventsAreIgnored) {
