@@ -1,13 +1,18 @@
 #pragma once
 // What level play asks of the tutorial, which comes later in the build order: the tutorial leaves its
-// entry here from its own library. Until it does, the guide preload answers at once and no guide runs.
+// entry here from its own library. Without it (or without a guide manager) the guide preload answers at once
+// and no guide runs.
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "data/tables/ConfigEnums.h"
 
 class WorldLevelDataInfo;
+namespace engine {
+class Object;
+}
 
 class LevelGuideEntry {
 public:
@@ -42,10 +47,20 @@ public:
     }
     /// `GuideManager.SetGuideOverCallback(callback)`: runs callback when the guide under way ends.
     virtual void SetGuideOverCallback(Callback callback) { (void)callback; }
+    /// The same, dropped unrun when `owner` has gone by the time the guide is over.
+    virtual void SetOwnedGuideOverCallback(Callback callback, const engine::Object* owner) {
+        SetGuideOverCallback(std::move(callback));
+        (void)owner;
+    }
     /// `GuideManager.StartGameOutsideGuide(guideId, callback)`: callback runs when that guide is over.
     virtual void StartGameOutsideGuide(int guideId, Callback callback) {
         (void)guideId;
         (void)callback;
+    }
+    /// The same, the callback dropped unrun when `owner` has gone by then.
+    virtual void StartOwnedGameOutsideGuide(int guideId, Callback callback, const engine::Object* owner) {
+        StartGameOutsideGuide(guideId, std::move(callback));
+        (void)owner;
     }
 
     /// The entry in use (the default until one is set).

@@ -105,6 +105,9 @@ public:
     static const GuideDataBase* GetGuideData(UIGuideEnum uiGuideEnum);
     static const GuideDataBase* GetGuideData(int stageId, int levelId, GuideTriggerEnum guideTriggerEnum);
     static const GuideStepDataBase* GetGuideStepData(int guideStepDataId);
+    /// The whole guide tables, for their load check; null before they load.
+    static const FormGuide* GetFormGuide() { return mFormGuide.get(); }
+    static const FormGuideStep* GetFormGuideStep() { return mFormGuideStep.get(); }
     static const AudioData* GetAudioData(const std::string& audioKey);
 
 private:

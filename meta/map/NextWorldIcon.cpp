@@ -27,8 +27,11 @@ void NextWorldIcon::OnClickChangeWorld() {
         return;
     }
     // During the guide the world changes only once the guide is over.
-    guides.SetGuideOverCallback([nextId] {
-        if (WorldMapManager* m = WorldMapManager::Instance()) m->ChangeWorld(nextId);
-    });
+    // Tied to this icon: with the map gone (a level started meanwhile) the change is dropped.
+    guides.SetOwnedGuideOverCallback(
+        [nextId] {
+            if (WorldMapManager* m = WorldMapManager::Instance()) m->ChangeWorld(nextId);
+        },
+        this);
     EventManager::Instance()->TriggerEvent<Kettlemoor::GuideClickGoNextWorldEvent>()->Trigger();
 }

@@ -291,7 +291,8 @@ void WorldMapController::StartGuide(Action callback) {
         return;
     }
     if (due(UIGuideEnum::ClickLevelPoint)) {
-        guides.StartGameOutsideGuide(static_cast<int>(UIGuideEnum::ClickLevelPoint), std::move(callback));
+        // Tied to this map: once it has gone the callback must not run.
+        guides.StartOwnedGameOutsideGuide(static_cast<int>(UIGuideEnum::ClickLevelPoint), std::move(callback), this);
         return;
     }
     if (callback) callback();

@@ -15,6 +15,7 @@
 #include "data/save/GlobalData.h"
 #include "data/world/WorldDataManager.h"
 #include "engine/GameObject.h"
+#include "level/LevelGuideEntry.h"
 #include "level/LevelManager.h"
 #include "level/customer/Customer.h"
 #include "level/customer/CustomerManagerBase.h"
@@ -60,6 +61,8 @@ class LevelFixture : public gameshell::GameShellFixture {
 protected:
     void SetUp() override {
         GameShellFixture::SetUp();
+        // Level play without the tutorial unless the test is about guides.
+        if (!WithGuides()) guideEntry = LevelGuideEntry::Set(nullptr);
         namespace fs = std::filesystem;
         const fs::path data = KETTLEMOOR_TEST_DATA;
         const auto over = fs::copy_options::overwrite_existing;
@@ -74,8 +77,11 @@ protected:
     void TearDown() override {
         LevelManager::mGameController.reset();
         GameShellFixture::TearDown();
+        if (guideEntry) LevelGuideEntry::Set(std::move(guideEntry));
     }
     virtual bool WithComboTable() { return true; }
+    /// The tutorial's guides run in the level.
+    virtual bool WithGuides() { return false; }
     /// The stage's seats; without them no customer comes in and a test drives the counts itself.
     virtual bool WithSeats() { return false; }
 
@@ -130,6 +136,7 @@ protected:
 
     TestStage* stage = nullptr;
     testkit::FrameStepper frames;
+    std::unique_ptr<LevelGuideEntry> guideEntry;
 };
 
 }  // namespace leveltest

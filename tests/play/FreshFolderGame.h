@@ -12,6 +12,7 @@
 #include "app/fsm/GameFsmManager.h"
 #include "engine/host/HostBridge.h"
 #include "engine/input/Input.h"
+#include "level/LevelGuideEntry.h"
 #include "tests/app/GameShellFixture.h"
 
 namespace playtest {
@@ -25,13 +26,18 @@ protected:
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
         engine::Input::Reset();
+        // Whole-game runs without the tutorial unless the test follows the guides.
+        if (!WithGuides()) guideEntry = LevelGuideEntry::Set(nullptr);
         GameShellFixture::SetUp();
     }
     void TearDown() override {
         engine::Input::Reset();
         GameShellFixture::TearDown();
         std::filesystem::remove_all(dataDir);
+        if (guideEntry) LevelGuideEntry::Set(std::move(guideEntry));
     }
+    /// The tutorial's guides run (in levels and on the map).
+    virtual bool WithGuides() { return false; }
     engine::Engine::Options EngineOptions() override {
         engine::Engine::Options options;
         options.dataDir = dataDir.string();
@@ -47,6 +53,7 @@ protected:
     }
 
     std::filesystem::path dataDir;
+    std::unique_ptr<LevelGuideEntry> guideEntry;
 };
 
 }  // namespace playtest

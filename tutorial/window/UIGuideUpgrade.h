@@ -1,6 +1,15 @@
 #pragma once
 
-#include "framework/ui/Window.h"
+#include "tutorial/view/UIGuideUpgradePanel.h"
+#include "tutorial/window/UIGuideWindow.h"
 
-/// The upgrade guide on the world map. Its view is UIGuideUpgradePanel.
-class UIGuideUpgrade : public Window {};
+/// The upgrade guide. Its view is UIGuideUpgradePanel.
+class UIGuideUpgrade : public UIGuideWindow {
+public:
+    using ViewType = UIGuideUpgradePanel;
+
+protected:
+    UIGuideBasePanel* FindView(engine::GameObject* panel) const override {
+        return panel->GetComponent<UIGuideUpgradePanel>();
+    }
+};
