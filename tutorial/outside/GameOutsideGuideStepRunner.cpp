@@ -14,6 +14,8 @@
 #include "meta/map/WorldMapManager.h"
 #include "meta/map/point/LevelPoint.h"
 #include "meta/map/point/UpgradePointItem.h"
+#include "meta/upgrade/UIUpgrade.h"
+#include "meta/upgrade/UIUpgradeItem.h"
 #include "tutorial/outside/GameOutsideGuideHandler.h"
 #include "tutorial/window/UIGuideBase.h"
 
@@ -35,11 +37,15 @@ UILevelSelected* LevelSelect() {
     return ui ? dynamic_cast<UILevelSelected*>(ui->FindWindow(UIRootType::TopWindow, "UILevelSelectedPanel")) : nullptr;
 }
 
-bool UpgradeWindowOpen() {
+Window* OpenUpgradeWindow() {
     UIManager* ui = UIManager::Instance();
     Window* upgrade = ui ? ui->FindWindow(UIRootType::Window, "UIUpgradePanel") : nullptr;
-    return upgrade && upgrade->IsActive;
+    return upgrade && upgrade->IsActive ? upgrade : nullptr;
 }
+
+bool UpgradeWindowOpen() { return OpenUpgradeWindow() != nullptr; }
+
+UIUpgrade* UpgradeWindow() { return dynamic_cast<UIUpgrade*>(OpenUpgradeWindow()); }
 
 }  // namespace
 
@@ -93,14 +99,23 @@ void GameOutsideGuideStepRunner::OnStepBegin(GuideHandlerBase& handler) {
             mark(item->GetWorldPosition());
             break;
         }
-        case GuideActionEnum::GuideSelectUpgrade:
-        case GuideActionEnum::GuideUpgrade: {
-            if (!UpgradeWindowOpen()) {
-                PassMissing("the upgrade window");
+        case GuideActionEnum::GuideSelectUpgrade: {
+            UIUpgrade* upgrade = UpgradeWindow();
+            UIUpgradeItem* card = upgrade ? upgrade->GetUpgradeItem(ReadInt(step.GuideActionValue, 0)) : nullptr;
+            if (!card) {
+                PassMissing(upgrade ? "upgrade card " + step.GuideActionValue : "the upgrade window");
                 break;
             }
-            // The window gives no card or button position to mark: leave it open to the player's tap.
-            if (UIGuideBase* window = mGuideHandler->UIGuide()) window->HideMask();
+            mark(card->transform()->position());
+            break;
+        }
+        case GuideActionEnum::GuideUpgrade: {
+            UIUpgrade* upgrade = UpgradeWindow();
+            if (!upgrade || !upgrade->LevelUp()) {
+                PassMissing(upgrade ? "the level-up dialog" : "the upgrade window");
+                break;
+            }
+            mark(upgrade->GetLevelUpBtnPos());
             break;
         }
         case GuideActionEnum::GuideClickNextWorld: {
