@@ -16,8 +16,11 @@
 #include <vector>
 
 #include "app/economy/PlayerEnergyManager.h"
+#include "app/economy/PropManager.h"
 #include "app/ui/UIManager.h"
 #include "app/ui/UIRoot.h"
+#include "data/config/GlobalConfig.h"
+#include "data/registry/CommonFormManager.h"
 #include "data/save/CurrencyLocalData.h"
 #include "data/save/DataManager.h"
 #include "data/save/DateTime.h"
@@ -25,6 +28,7 @@
 #include "data/save/GlobalData.h"
 #include "data/save/LevelLocalData.h"
 #include "data/save/LocalData.h"
+#include "data/save/PropLocalData.h"
 #include "data/save/StageLocalData.h"
 #include "data/save/StageLocalDataManager.h"
 #include "data/world/WorldDataManager.h"
@@ -242,6 +246,50 @@ TEST_F(WholeLevelTest, RunningOutOfTimeOffersExtraTimeAndStoresTheResult) {
     ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::GameFailPanel); }, 60 * 5)) << Windows();
     EXPECT_EQ(Record(100302).ResultValue(), ScriptedPlayer::Sheet()->CoinCount);
     EXPECT_EQ(Energy(), 25);
+}
+
+TEST_F(WholeLevelTest, AReplayWithTheSuperCookerStartsAFreshRunAndSpendsEnergyOnlyForTheLoss) {
+    EnterFromSave(100302);
+    RunGoalWindowOut();
+    player.Idle(120);
+    ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::ExtraChancePanel); }, 600)) << Windows();
+    player.Press(kWin, ConStrUI::ExtraChancePanel, "BtnClose");
+    ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::GameFailPanel); }, 60 * 5)) << Windows();
+    player.Frames(60);
+    const std::shared_ptr<LevelResult> lost = LevelManager::mGameController->GetLevelResultShared();
+    ASSERT_EQ(Energy(), 25) << "the loss spends one level's energy";
+    const int superCooker = Kettlemoor::CommonFormManager::GlobalConfigAgent()->SupperCookPropId;
+    const PropLocalData* stock = Kettlemoor::PropManager::Instance()->GetPropLocalData(superCooker);
+    ASSERT_NE(stock, nullptr);
+    ASSERT_EQ(stock->RemainCount(), 1) << "a new player's one super cooker";
+    ASSERT_EQ(SavedLevel(100302).value("EnterLevelCount", -1), 1);
+
+    player.Press(kWin, ConStrUI::GameFailPanel, "Prop_SuperCook");
+    player.Press(kWin, ConStrUI::GameFailPanel, "BtnReplay");
+    ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::GoalPanel); }, 120)) << Windows();
+    EXPECT_EQ(ScriptedPlayer::LevelState(), LevelFsmState::Init);
+    EXPECT_EQ(stock->RemainCount(), 0) << "the booster is used";
+    EXPECT_TRUE(Run()->GetLevelExternalPropsInfo()->UseSuperCookerProp);
+    EXPECT_EQ(SavedLevel(100302).value("EnterLevelCount", -1), 2);
+    const std::shared_ptr<LevelResult> fresh = LevelManager::mGameController->GetLevelResultShared();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, lost) << "a new sheet";
+    EXPECT_EQ(fresh->CoinCount, 0);
+    EXPECT_TRUE(player.WaitFor([] { return !IsOpen(ConStrUI::GameFailPanel); }, 120)) << "it hides and closes";
+
+    // The second run plays with the super cooker on every station and costs nothing until it is lost.
+    RunGoalWindowOut();
+    for (Content* station : ScriptedPlayer::Stage()->GetAreaContents())
+        EXPECT_TRUE(station->IsSuperState()) << "station " << station->Id;
+    EXPECT_EQ(Energy(), 25) << "the replay spends no energy";
+    player.Idle(120);
+    ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::ExtraChancePanel); }, 600)) << Windows();
+    player.Press(kWin, ConStrUI::ExtraChancePanel, "BtnClose");
+    ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::GameFailPanel); }, 60 * 5)) << Windows();
+    EXPECT_EQ(Energy(), 20) << "the second loss spends its own energy";
+    EXPECT_EQ(Run()->FailCount(), 2);
+    EXPECT_EQ(Run()->JustPlayLevelResult, fresh);
+    EXPECT_EQ(Errors(), "");
 }
 
 TEST_F(WholeLevelTest, HomeFromThePauseMenuCostsEnergyAndCountsAFailure) {
