@@ -31,6 +31,7 @@
 #include "data/save/PropLocalData.h"
 #include "data/save/StageLocalData.h"
 #include "data/save/StageLocalDataManager.h"
+#include "data/tables/CustomerData.h"
 #include "data/world/WorldDataManager.h"
 #include "data/world/WorldLevelDataInfo.h"
 #include "data/world/WorldStageDataInfo.h"
@@ -51,6 +52,7 @@
 #include "level/fsm/LevelFsmManager.h"
 #include "level/overlay/UIContentProgressItem.h"
 #include "level/overlay/UICustomerOrderItem.h"
+#include "level/overlay/UIRequestItem.h"
 #include "level/rules/LevelResult.h"
 #include "level/stage/StageManager.h"
 #include "level/station/AreaBase.h"
@@ -703,3 +705,57 @@ TEST_F(LevelShotTest, TheWonRunDrawsTheStageBubblesTheGrillsBarAndTheWinWindow) 
 }
 
 }  // namespace
+
+TEST_F(LevelShotTest, ACustomerWithARequestShowsItsBubbleAboveIt) {
+    EnterFromSave(100201);
+    RunGoalWindowOut();
+    // The level's second customer is of the kind with a request; it asks on arriving at the bar.
+    const Customer* asking = nullptr;
+    ASSERT_TRUE(player.WaitFor(
+        [&asking] {
+            for (const auto& agent : LevelManager::mGameController->GetCustomerManager()->mAICustomerList) {
+                const Customer* c = agent->CustomerAgent.get();
+                if (c && c->CustomerDataAgent && c->CustomerDataAgent->Id == 5 && c->mUIRequestItem) asking = c;
+            }
+            return asking != nullptr;
+        },
+        60 * 20))
+        << Errors();
+    player.Frames(10);
+    ASSERT_TRUE(asking->mUIRequestItem) << "the bubble stays while the customer asks";
+    ASSERT_TRUE(asking->mUIRequestItem->TxtRequest);
+    EXPECT_EQ(asking->mUIRequestItem->TxtRequest->text(), "Hurry up, please!") << "the request's words, not a stand-in";
+    const engine::Vector2 bubble = testkit::ScreenCentre(asking->mUIRequestItem.Get());
+    ASSERT_NE(asking->GetCustomerRender(), nullptr);
+    const engine::Vector2 feet = OnScreen(asking->GetCustomerRender()->transform()->position());
+    EXPECT_GT(bubble.y, feet.y) << "the bubble is above its customer";
+    EXPECT_LT(std::abs(bubble.x - feet.x), kWidth / 4.0f) << "and over it";
+    ExpectShot("request_bubble");
+    EXPECT_EQ(Errors(), "");
+}
+
+TEST_F(LevelShotTest, ALostRunDrawsTheFailWindowOverTheStage) {
+    EnterAsNewPlayer();
+    RunGoalWindowOut();
+    player.Idle(120);
+    ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::ExtraChancePanel); }, 600)) << Windows();
+    player.Press(kWin, ConStrUI::ExtraChancePanel, "BtnClose");
+    ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::GameFailPanel); }, 60 * 5)) << Windows();
+    player.Frames(90);
+    // Its buttons sit on the screen, in reach and on top.
+    for (const char* field : {"BtnReplay", "BtnUpgrade", "BtnClose"}) {
+        const engine::Button* button = ScriptedPlayer::FindButton(kWin, ConStrUI::GameFailPanel, field);
+        ASSERT_NE(button, nullptr) << field;
+        const engine::Vector2 at = testkit::ScreenCentre(button);
+        EXPECT_TRUE(at.x > 0 && at.x < kWidth && at.y > 0 && at.y < kHeight) << field << " off screen";
+        EXPECT_TRUE(ScriptedPlayer::IsOnTop(button)) << field << " covered by " << ScriptedPlayer::TopAt(button);
+    }
+    // A new player's boosters are all locked: a lock with no stock badge.
+    for (const char* field : {"Prop_SuperCook", "Prop_DoubleCoins", "Prop_FastCooking"}) {
+        const engine::Button* booster = ScriptedPlayer::FindButton(kWin, ConStrUI::GameFailPanel, field);
+        ASSERT_NE(booster, nullptr) << field;
+        const engine::Transform* count = booster->transform()->Find("Count");
+        EXPECT_TRUE(count && !count->gameObject()->activeSelf()) << field;
+    }
+    ExpectShot("fail_window");
+}
