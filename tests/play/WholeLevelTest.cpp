@@ -223,6 +223,45 @@ TEST_F(WholeLevelTest, ServingEveryoneWinsAndTheNextNodePlaysItsLevels) {
     EXPECT_EQ(select->CurLevelData()->Id, 100202);
 }
 
+TEST_F(WholeLevelTest, AWonFirstLevelIsThereAfterTheGameIsStartedAgain) {
+    EnterAsNewPlayer();
+    RunGoalWindowOut();
+    player.PlayToWin(120);
+    ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::GameWinPanel); }, 60 * 15)) << Windows();
+    player.Press(kWin, ConStrUI::GameWinPanel, "BtnContinue");
+    ASSERT_TRUE(player.WaitFor([] { return ActiveSceneName() == "MainScene" && SwitchDone(); }, 600)) << Windows();
+    player.Frames(30);
+    const int coins = Coins();
+    ASSERT_GT(coins, 0);
+
+    log.Clear();
+    Restart();
+    EXPECT_EQ(Errors(), "") << "a clean exit from the main scene";
+    EXPECT_EQ(SavedLevel(100101).value("IsLevelPassed", false), true) << Saved("stage_localdata_manager").dump();
+    EXPECT_EQ(Saved("stage_localdata_manager").value("LatestLevelId", -1), 100101);
+    EXPECT_EQ(Saved("currency_localdata").value("Coin", -1), coins);
+    EXPECT_EQ(Saved("energy_localdata").value("Energy", -1), 30);
+
+    // The next start is a returning player's: the login's Play leads to the main menu and its map.
+    StartGame();
+    CloseAppOpenAd();
+    ASSERT_TRUE(player.WaitFor(
+        [] { return ScriptedPlayer::FindButton(UIRootType::Loading, "UILoginPanel", "BtnEnterGame") != nullptr; }, 120))
+        << Windows();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "老玩家，进入主页面"));
+    player.Press(UIRootType::Loading, "UILoginPanel", "BtnEnterGame");
+    ASSERT_TRUE(player.WaitFor([] { return ActiveSceneName() == "MainScene" && SwitchDone(); }, 600)) << Windows();
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_TRUE(Record(100101).IsLevelPassed());
+    EXPECT_EQ(Record(100101).EnterLevelCount(), 1);
+    EXPECT_EQ(Energy(), 30);
+    WorldLevelDataInfo* next = WorldDataManager::Instance()->GetLatestLevelDataInfo(1, false);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->LevelDataList.front()->Id, 100201) << "the map goes on from the won level";
+    EXPECT_TRUE(IsOpen("UIMainMenuPanel", kTop)) << Windows();
+    EXPECT_EQ(Errors(), "");
+}
+
 TEST_F(WholeLevelTest, IdlingLosesThroughTheExtraCustomersAndTheGoalSummary) {
     EnterAsNewPlayer();
     RunGoalWindowOut();
