@@ -440,22 +440,43 @@ TEST_F(WholeLevelTest, APauseStopsTheLevelAndChangesNothingOfTheRun) {
     EXPECT_NEAR(paused.playFrames, plain.playFrames, 2);
 }
 
+enum class QuitAt { Playing, GoalWindow, GoalSummary };
+
 struct QuitCase {
     const char* name;
-    bool goalWindowOpen;
+    QuitAt moment;
 };
 
 class WholeLevelQuitTest : public WholeLevelTest, public ::testing::WithParamInterface<QuitCase> {};
 
 TEST_P(WholeLevelQuitTest, QuittingMidLevelWritesTheRecordsAndSpendsNothing) {
     EnterAsNewPlayer();
-    if (!GetParam().goalWindowOpen) {
-        RunGoalWindowOut();
-        player.PlayToWin(4);
-        ASSERT_TRUE(ScriptedPlayer::LevelRunning());
-    } else {
-        ASSERT_TRUE(IsOpen(ConStrUI::GoalPanel)) << Windows();
+    switch (GetParam().moment) {
+        case QuitAt::Playing:
+            RunGoalWindowOut();
+            player.PlayToWin(4);
+            ASSERT_TRUE(ScriptedPlayer::LevelRunning());
+            break;
+        case QuitAt::GoalWindow:
+            ASSERT_TRUE(IsOpen(ConStrUI::GoalPanel)) << Windows();
+            break;
+        case QuitAt::GoalSummary:
+            RunGoalWindowOut();
+            player.Idle(120);
+            ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::ExtraChancePanel); }, 600)) << Windows();
+            player.Press(kWin, ConStrUI::ExtraChancePanel, "BtnClose");
+            ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::GoalEndPanel); }, 120)) << Windows();
+            ASSERT_EQ(ScriptedPlayer::LevelState(), LevelFsmState::GoalEnd);
+            break;
     }
+    const std::string unlocked = engine::Prefs::GetString(LocalData::UnlockedCookerContentKey, "<none>");
+    // A tripwire: every state but the current one is taken out, so a step on the way out (the goal
+    // window's ContentUpgrade, the summary's Celebrate) logs that the state is missing.
+    LevelFsmManager* machine = LevelManager::Instance()->LevelStateManager.get();
+    for (int state = static_cast<int>(LevelFsmState::Story); state <= static_cast<int>(LevelFsmState::Settlement);
+         ++state)
+        if (static_cast<LevelFsmState>(state) != machine->CurState)
+            machine->UnRegister(static_cast<LevelFsmState>(state));
     log.Clear();
     Restart();
     EXPECT_EQ(LevelManager::mGameController, nullptr) << "the level's run went with the engine";
@@ -463,6 +484,8 @@ TEST_P(WholeLevelQuitTest, QuittingMidLevelWritesTheRecordsAndSpendsNothing) {
     EXPECT_EQ(SavedLevel(100101).value("IsLevelPassed", true), false);
     EXPECT_EQ(Saved("energy_localdata").value("Energy", -1), 30) << "leaving is not losing";
     EXPECT_EQ(Errors(), "") << "a clean exit";
+    EXPECT_EQ(engine::Prefs::GetString(LocalData::UnlockedCookerContentKey, "<none>"), unlocked)
+        << "the stations' unlock show did not run on the way out";
     // The next start reads the saves: the player is no longer new.
     StartGame();
     EXPECT_EQ(Energy(), 30);
@@ -470,7 +493,9 @@ TEST_P(WholeLevelQuitTest, QuittingMidLevelWritesTheRecordsAndSpendsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, WholeLevelQuitTest,
-                         ::testing::Values(QuitCase{"WhilePlaying", false}, QuitCase{"WithTheGoalWindowOpen", true}),
+                         ::testing::Values(QuitCase{"WhilePlaying", QuitAt::Playing},
+                                           QuitCase{"WithTheGoalWindowOpen", QuitAt::GoalWindow},
+                                           QuitCase{"WithTheGoalSummaryOpen", QuitAt::GoalSummary}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- every button, pressed as players do
