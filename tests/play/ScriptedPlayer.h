@@ -77,8 +77,9 @@ public:
     static StageManager* Stage();
 
     // ------------------------------------------------------------ playing
-    /// One decision of a player who wants to win: serve a done dish a waiting customer ordered, else
-    /// make what an order lacks, else throw burnt food away, else wait a frame.
+    /// One decision of a player who wants to win: serve a done dish or drink a waiting customer ordered,
+    /// else throw burnt food away, else top or plate or start what the oldest orders lack (the recipes
+    /// read from the stations' method rows, so any stage plays), else wait a frame.
     void PlayStep();
     /// PlayStep until the level stops running or the budget (seconds of game time) is spent.
     void PlayToWin(float maxSeconds = 300);

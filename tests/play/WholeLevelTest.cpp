@@ -91,9 +91,10 @@ protected:
     void EnterFromSave(int levelId, int energy = 30) {
         StartGame();
         WorldDataManager::Instance()->Init();
-        for (const WorldLevelDataInfo* node : Nodes())
-            for (const LevelData* row : node->LevelDataList)
-                if (row->Id < levelId) Record(row->Id).SetIsLevelPassed(true);
+        for (int stage = 1; stage <= levelId / 100000; ++stage)
+            for (const WorldLevelDataInfo* node : Nodes(stage))
+                for (const LevelData* row : node->LevelDataList)
+                    if (row->Id < levelId) Record(row->Id).SetIsLevelPassed(true);
         Local()->StageLocalDataManagerAgent()->SetLatestLevelId(levelId);
         SetEnergy(energy);
         OpenLevelSelectOn(levelId);
@@ -111,7 +112,7 @@ protected:
     UILevelSelected::SelectedNodeSource mapSource;
     UILevelSelected* OpenLevelSelectOn(int levelId) {
         WorldLevelDataInfo* picked = nullptr;
-        for (WorldLevelDataInfo* node : Nodes())
+        for (WorldLevelDataInfo* node : Nodes(levelId / 100000))
             for (const LevelData* row : node->LevelDataList)
                 if (row->Id == levelId) picked = node;
         EXPECT_NE(picked, nullptr) << "no node holds " << levelId;
@@ -132,14 +133,16 @@ protected:
 
     static LocalData* Local() { return DataManager::CurrentLocalData(); }
     static GlobalData* Run() { return DataManager::Current()->GlobalDataAgent(); }
-    static WorldStageDataInfo* Stage1Info() { return WorldDataManager::Instance()->GetWorldStageDataInfo(1); }
-    static std::vector<WorldLevelDataInfo*> Nodes() {
+    static std::vector<WorldLevelDataInfo*> Nodes(int stageId = 1) {
         std::vector<WorldLevelDataInfo*> nodes;
-        for (int level : Stage1Info()->LevelList) nodes.push_back(Stage1Info()->GetWorldLevelDataInfo(level));
+        WorldStageDataInfo* stage = WorldDataManager::Instance()->GetWorldStageDataInfo(stageId);
+        if (!stage) return nodes;
+        for (int level : stage->LevelList) nodes.push_back(stage->GetWorldLevelDataInfo(level));
         return nodes;
     }
-    static StageLocalData* Stage1() { return Local()->StageLocalDataManagerAgent()->GetData(1, true); }
-    static LevelLocalData& Record(int levelId) { return Stage1()->GetLevelLocalData(levelId); }
+    static LevelLocalData& Record(int levelId) {
+        return Local()->StageLocalDataManagerAgent()->GetData(levelId / 100000, true)->GetLevelLocalData(levelId);
+    }
     static int Coins() { return Local()->CurrencyLocalDataAgent()->Coin(); }
     static int Energy() { return Kettlemoor::PlayerEnergyManager::Instance()->Energy(); }
     static void SetEnergy(int value) {
@@ -261,6 +264,40 @@ TEST_F(WholeLevelTest, AWonFirstLevelIsThereAfterTheGameIsStartedAgain) {
     EXPECT_TRUE(IsOpen("UIMainMenuPanel", kTop)) << Windows();
     EXPECT_EQ(Errors(), "");
 }
+
+struct WinCase {
+    int levelId;
+    float budget;  // seconds of play
+};
+
+class PlayToWinTest : public WholeLevelTest, public ::testing::WithParamInterface<WinCase> {};
+
+/// The scripted player reads its recipes from the stations: toppings, fries, drinks, and the noodle
+/// bar's press, pot, eggs and dumplings win as the burger stand does.
+TEST_P(PlayToWinTest, TheScriptedPlayerWinsFromTheStationsRecipes) {
+    const int levelId = GetParam().levelId;
+    EnterFromSave(levelId);
+    ASSERT_EQ(LevelManager::LevelId, levelId);
+    RunGoalWindowOut();
+    player.PlayToWin(GetParam().budget);
+    ASSERT_TRUE(
+        player.WaitFor([] { return IsOpen(ConStrUI::GameWinPanel) || IsOpen(ConStrUI::GameFailPanel); }, 60 * 30))
+        << Windows() << " state " << static_cast<int>(ScriptedPlayer::LevelState());
+    const LevelResult* sheet = ScriptedPlayer::Sheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->IsSuccess()) << "coins " << sheet->CoinCount << " dishes " << sheet->DishCount << " likes "
+                                    << sheet->LikeCount << " goal " << sheet->GoalValue;
+    EXPECT_TRUE(IsOpen(ConStrUI::GameWinPanel)) << Windows();
+    EXPECT_EQ(sheet->BurnCount + sheet->GabageFoodCount, 0) << "nothing burnt or thrown away";
+    EXPECT_EQ(Energy(), 30);
+    EXPECT_EQ(Errors(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, PlayToWinTest,
+                         ::testing::Values(WinCase{100301, 200}, WinCase{100302, 200}, WinCase{100501, 200},
+                                           WinCase{100701, 200}, WinCase{100901, 240}, WinCase{200101, 200},
+                                           WinCase{200301, 200}, WinCase{200501, 200}, WinCase{200701, 240}),
+                         [](const auto& info) { return std::to_string(info.param.levelId); });
 
 TEST_F(WholeLevelTest, IdlingLosesThroughTheExtraCustomersAndTheGoalSummary) {
     EnterAsNewPlayer();
