@@ -41,7 +41,9 @@
 #include "engine/input/Input.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SdlWindow.h"
+#include "engine/twod/Renderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "framework/ui/ConStrUI.h"
 #include "framework/ui/Window.h"
 #include "level/LevelManager.h"
@@ -393,9 +395,21 @@ TEST_F(WholeLevelTest, AnUnhappyCustomerFailsTheConditionAndTheTryAgainIsDecline
     player.Idle(120);
     EXPECT_EQ(ScriptedPlayer::LevelState(), LevelFsmState::TargetFail) << Windows();
     ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::FailureConditionPanel); }, 60)) << Windows();
+    // The unhappy customer's bubble is lifted above the window's mask with the food it asks for.
+    const std::shared_ptr<Customer> unhappy = ScriptedPlayer::Sheet()->UnHappyCustomer.lock();
+    ASSERT_TRUE(unhappy && unhappy->mUIOrderItem);
+    const auto* lifted = unhappy->mUIOrderItem->GetComponent<engine::Canvas>();
+    ASSERT_NE(lifted, nullptr);
+    EXPECT_TRUE(lifted->overrideSorting());
+    EXPECT_EQ(lifted->sortingLayerName(), "UI");
+    for (const auto* picture : unhappy->mUIOrderItem->gameObject()->GetComponentsInChildren<engine::SortingGroup>())
+        EXPECT_EQ(picture->sortingLayerName, "UI");
     player.Seconds(2.5f);
     EXPECT_TRUE(IsOpen(ConStrUI::FailureConditionPanel)) << "it stays about 3 s";
     ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::ExtraChancePanel); }, 120)) << Windows();
+    if (unhappy->mUIOrderItem) {
+        EXPECT_EQ(unhappy->mUIOrderItem->GetComponent<engine::Canvas>(), nullptr) << "put back under the windows";
+    }
     player.Press(kWin, ConStrUI::ExtraChancePanel, "BtnClose");
     ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::GoalEndPanel); }, 120)) << Windows();
     ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::GameFailPanel); }, 60 * 5)) << Windows();
@@ -859,4 +873,39 @@ TEST_F(LevelShotTest, ALostRunDrawsTheFailWindowOverTheStage) {
         EXPECT_TRUE(count && !count->gameObject()->activeSelf()) << field;
     }
     ExpectShot("fail_window");
+}
+
+TEST_F(LevelShotTest, TheWayHomeConfirmationDimsTheCustomersBubbles) {
+    EnterFromSave(100201);
+    RunGoalWindowOut();
+    const Customer* seated = nullptr;
+    ASSERT_TRUE(player.WaitFor(
+        [&seated] {
+            for (const auto& agent : LevelManager::mGameController->GetCustomerManager()->mAICustomerList)
+                if (agent->CustomerAgent && agent->CustomerAgent->IsOrderState() && agent->CustomerAgent->mUIOrderItem)
+                    seated = agent->CustomerAgent.get();
+            return seated != nullptr;
+        },
+        600));
+    player.Frames(30);
+    const engine::Vector2 bubble = testkit::ScreenCentre(seated->mUIOrderItem.Get());
+    namespace fs = std::filesystem;
+    const fs::path before = fs::path(KETTLEMOOR_BINARY_DIR) / "screenshots" / "level" / "before_pause.png";
+    fs::create_directories(before.parent_path());
+    ASSERT_TRUE(window->renderer().SaveScreenshot(before.string()));
+
+    player.Press(kWin, ConStrUI::GamePanel, "BtnConfig");
+    player.Frames(30);
+    player.Press(kWin, ConStrUI::ConfigPanel, "BtnHome");
+    player.Frames(60);
+    ExpectShot("home_confirmation");
+    // The bubble lies under the dialog's mask like the rest of the stage, not drawn over it.
+    Picture plain(before), dimmed(fs::path(KETTLEMOOR_BINARY_DIR) / "screenshots" / "level" / "home_confirmation.png");
+    ASSERT_TRUE(plain.surface && dimmed.surface);
+    const int x = static_cast<int>(bubble.x), y = kHeight - 1 - static_cast<int>(bubble.y);
+    ASSERT_TRUE(x >= 0 && x < kWidth && y >= 0 && y < kHeight);
+    const uint8_t* a = plain.At(x, y);
+    const uint8_t* b = dimmed.At(x, y);
+    EXPECT_GT(a[0] + a[1] + a[2], b[0] + b[1] + b[2] + 90)
+        << "the bubble at " << x << "," << y << " is as bright under the mask as without it";
 }
