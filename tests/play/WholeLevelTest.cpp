@@ -909,3 +909,21 @@ TEST_F(LevelShotTest, TheWayHomeConfirmationDimsTheCustomersBubbles) {
     EXPECT_GT(a[0] + a[1] + a[2], b[0] + b[1] + b[2] + 90)
         << "the bubble at " << x << "," << y << " is as bright under the mask as without it";
 }
+
+TEST_F(LevelShotTest, TheFailedConditionDrawsItsMarkWithTheUnhappyBubbleLit) {
+    EnterFromSave(100601);
+    RunGoalWindowOut();
+    player.Idle(120);
+    ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::FailureConditionPanel); }, 60)) << Windows();
+    player.Frames(40);
+    const std::shared_ptr<Customer> unhappy = ScriptedPlayer::Sheet()->UnHappyCustomer.lock();
+    ASSERT_TRUE(unhappy && unhappy->mUIOrderItem);
+    const engine::Vector2 bubble = testkit::ScreenCentre(unhappy->mUIOrderItem.Get());
+    ExpectShot("failure_condition");
+    Picture shot(std::filesystem::path(KETTLEMOOR_BINARY_DIR) / "screenshots" / "level" / "failure_condition.png");
+    ASSERT_TRUE(shot.surface);
+    const int x = static_cast<int>(bubble.x), y = kHeight - 1 - static_cast<int>(bubble.y);
+    ASSERT_TRUE(x >= 0 && x < kWidth && y >= 0 && y < kHeight);
+    const uint8_t* at = shot.At(x, y);
+    EXPECT_GT(at[0] + at[1] + at[2], 3 * 200) << "the bubble at " << x << "," << y << " is dimmed with the stage";
+}
