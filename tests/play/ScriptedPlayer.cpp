@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <map>
 #include <optional>
 
 #include "app/ui/UIManager.h"
@@ -49,8 +48,8 @@ CustomerManagerBase* Customers() {
 }
 
 /// Every station a finger can tap: the areas' own, a group's open members in its place.
-std::vector<Content*> Stations(const StageManager* stage) {
-    std::vector<Content*> out;
+void Stations(const StageManager* stage, std::vector<Content*>& out) {
+    out.clear();
     for (Content* station : stage->GetAreaContents()) {
         if (auto* group = dynamic_cast<ContentGroup*>(station)) {
             for (const auto& member : group->OpenContents())
@@ -59,7 +58,6 @@ std::vector<Content*> Stations(const StageManager* stage) {
             out.push_back(station);
         }
     }
-    return out;
 }
 
 CookingMethodDish* Dish(const Content* station) {
@@ -263,6 +261,26 @@ struct Station {
     bool busy() const { return state == State::Prepare || state == State::Cooking || state == State::Done; }
 };
 
+/// Counts by food id in a flat list that keeps its storage between decisions.
+class Counts {
+public:
+    void clear() { items_.clear(); }
+    int& operator[](int id) {
+        for (auto& item : items_)
+            if (item.first == id) return item.second;
+        items_.emplace_back(id, 0);
+        return items_.back().second;
+    }
+    bool contains(int id) const {
+        return std::any_of(items_.begin(), items_.end(), [id](const auto& item) { return item.first == id; });
+    }
+    std::vector<std::pair<int, int>>::const_iterator begin() const { return items_.begin(); }
+    std::vector<std::pair<int, int>>::const_iterator end() const { return items_.end(); }
+
+private:
+    std::vector<std::pair<int, int>> items_;
+};
+
 bool Contains(const std::optional<std::vector<int>>& list, int id) {
     return list && std::find(list->begin(), list->end(), id) != list->end();
 }
@@ -277,6 +295,28 @@ int At(const std::optional<std::vector<int>>& list, int index) {
 
 }  // namespace
 
+struct ScriptedPlayer::Scratch {
+    std::vector<Content*> contents;
+    std::vector<Station> stations;
+    Counts wanted, plated, dishOf, baseOf, need, onTheWay;
+    std::vector<int> orderQueue, tried;
+
+    /// How many of a dish must be plated: the orders for it, and the ones a topping still has to make
+    /// something else of (toppings chain, so the topped dishes are counted first).
+    int NeedOf(int food, int depth = 0) {
+        if (need.contains(food)) return need[food];
+        int n = wanted[food];
+        if (depth < 8)
+            for (const auto& [topped, base] : baseOf)  // the recursion adds to the other counts only
+                if (base == food && topped != food) n += std::max(0, NeedOf(topped, depth + 1) - plated[topped]);
+        need[food] = n;
+        return n;
+    }
+};
+
+ScriptedPlayer::ScriptedPlayer(Stepper step) : step_(std::move(step)), scratch_(std::make_unique<Scratch>()) {}
+ScriptedPlayer::~ScriptedPlayer() = default;
+
 void ScriptedPlayer::PlayStep() {
     NoteCustomers();
     LevelManager* level = LevelManager::Instance();
@@ -288,8 +328,11 @@ void ScriptedPlayer::PlayStep() {
     // The recipes come from the stations' own method rows, so every stage plays: a source (a box to
     // take from, or a press) hands raw food to a cooker, a plate makes a dish of what is cooked, a
     // topping turns a plated dish into another, and a machine pours what it serves by itself.
-    std::vector<Station> stations;
-    for (Content* content : Stations(stage)) {
+    Scratch& scratch = *scratch_;
+    std::vector<Station>& stations = scratch.stations;
+    stations.clear();
+    Stations(stage, scratch.contents);
+    for (Content* content : scratch.contents) {
         if (content->IsLocked || content->CookingMethodList.empty()) continue;
         Station station;
         station.content = content;
@@ -301,8 +344,12 @@ void ScriptedPlayer::PlayStep() {
     }
 
     // What the waiting customers ordered, oldest order first.
-    std::map<int, int> wanted, plated;
-    std::vector<int> orderQueue;
+    Counts& wanted = scratch.wanted;
+    Counts& plated = scratch.plated;
+    std::vector<int>& orderQueue = scratch.orderQueue;
+    wanted.clear();
+    plated.clear();
+    orderQueue.clear();
     if (CustomerManagerBase* customers = Customers())
         for (const auto& agent : customers->mAICustomerList) {
             const Customer* customer = agent ? agent->CustomerAgent.get() : nullptr;
@@ -339,8 +386,10 @@ void ScriptedPlayer::PlayStep() {
     }
 
     // The recipe graph of what stands on the stage.
-    std::map<int, int> dishOf;  // cooked food -> the dish a plate makes of it
-    std::map<int, int> baseOf;  // topped dish -> the plated dish it tops
+    Counts& dishOf = scratch.dishOf;  // cooked food -> the dish a plate makes of it
+    Counts& baseOf = scratch.baseOf;  // topped dish -> the plated dish it tops
+    dishOf.clear();
+    baseOf.clear();
     for (const Station& s : stations) {
         if (s.type() == CookingMethodType::Dish && s.row->InputFoodIdList)
             for (size_t i = 0; i < s.row->InputFoodIdList->size(); ++i)
@@ -357,24 +406,13 @@ void ScriptedPlayer::PlayStep() {
             else
                 ++freePlates;
         }
-    // How many of each dish must be plated: the orders for it, and the ones a topping still has to
-    // make something else of (toppings chain, so the topped dishes are counted first).
-    std::map<int, int> need;
-    std::function<int(int)> needOf = [&](int food) -> int {
-        if (auto it = need.find(food); it != need.end()) return it->second;
-        int n = wanted[food];
-        for (const auto& [topped, base] : baseOf)
-            if (base == food && topped != food) n += std::max(0, needOf(topped) - plated[topped]);
-        need[food] = n;
-        return n;
-    };
+    scratch.need.clear();
+    auto needOf = [&scratch](int food) { return scratch.NeedOf(food); };
 
     // A topping goes on the oldest plated dish it takes, when what it makes is wanted and the dish is spare.
-    const std::vector<CookingMethodDish*> plates =
-        level->mDishManager ? level->mDishManager->DishMethodQueue : std::vector<CookingMethodDish*>{};
     for (const Station& s : stations) {
-        if (s.type() != CookingMethodType::Extra) continue;
-        for (const CookingMethodDish* dish : plates) {
+        if (s.type() != CookingMethodType::Extra || !level->mDishManager) continue;
+        for (const CookingMethodDish* dish : level->mDishManager->DishMethodQueue) {
             if (!dish || !dish->CurFood) continue;
             const int index = IndexIn(s.row->InputFoodIdList, dish->CurFood->Id());
             if (index < 0) continue;
@@ -410,7 +448,8 @@ void ScriptedPlayer::PlayStep() {
                 return &s;
         return static_cast<const Station*>(nullptr);
     };
-    std::map<int, int> onTheWay;
+    Counts& onTheWay = scratch.onTheWay;
+    onTheWay.clear();
     int cooking = 0;
     for (const Station& s : stations) {
         if (s.type() == CookingMethodType::Cook && s.busy()) {
@@ -441,11 +480,12 @@ void ScriptedPlayer::PlayStep() {
         Frames(1);
         return;
     }
-    std::vector<int> tried;
+    std::vector<int>& tried = scratch.tried;
+    tried.clear();
     for (int ordered : orderQueue) {
         // Down the toppings to the dish a plate makes, then to the food cooked for it.
         int dishId = ordered;
-        for (int guard = 0; baseOf.count(dishId) && guard < 8; ++guard) dishId = baseOf[dishId];
+        for (int guard = 0; baseOf.contains(dishId) && guard < 8; ++guard) dishId = baseOf[dishId];
         int cooked = -1;
         for (const auto& [food, dish] : dishOf)
             if (dish == dishId) cooked = food;

@@ -31,7 +31,10 @@ class ScriptedPlayer {
 public:
     using Stepper = std::function<void()>;
     /// `step` advances the game one frame at the fixed step.
-    explicit ScriptedPlayer(Stepper step) : step_(std::move(step)) {}
+    explicit ScriptedPlayer(Stepper step);
+    ~ScriptedPlayer();
+    ScriptedPlayer(const ScriptedPlayer&) = delete;
+    ScriptedPlayer& operator=(const ScriptedPlayer&) = delete;
 
     // ------------------------------------------------------------ time
     void Frames(int frames);
@@ -91,7 +94,10 @@ public:
 
 private:
     void NoteCustomers();
+    /// What one decision reads, kept between decisions so a step allocates nothing once warm.
+    struct Scratch;
     Stepper step_;
+    std::unique_ptr<Scratch> scratch_;
     int frames_ = 0;
     // Watched, not held: a customer must go with its level.
     std::vector<std::weak_ptr<Customer>> seen_;
