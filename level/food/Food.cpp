@@ -57,7 +57,8 @@ engine::GameObject* Food::GetObjFood_UIOrder(int sortingOrder, FoodState state) 
         if (!group) return nullptr;
         mFoodGroup = group;
         if (group->mSortingGroup) {
-            group->mSortingGroup->sortingLayerName = "UI";
+            // The layer of the game canvases the bubbles and flights ride on: under every window.
+            group->mSortingGroup->sortingLayerName = "Default";
             group->mSortingGroup->sortingOrder = sortingOrder;
         }
         FoodGroup::CreateFoodGroup(

@@ -9,6 +9,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/twod/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/ui/ConStrUI.h"
 #include "level/LevelManager.h"
 #include "level/customer/Customer.h"
@@ -21,6 +23,8 @@
 
 void LevelFsmTargetFail::OnEnter() {
     mSortingGroup.Reset();
+    mHighlightCanvas.Reset();
+    mLiftedPictures.clear();
     mCachedSortingLayerName.clear();
     mCachedSortingOrder = -1;
     mShowEnded = false;
@@ -61,19 +65,32 @@ void LevelFsmTargetFail::OnEnter() {
 }
 
 void LevelFsmTargetFail::Highlight(engine::GameObject* obj) {
-    engine::SortingGroup* group = obj->GetComponent<engine::SortingGroup>();
-    if (!group) {
-        group = obj->AddComponent<engine::SortingGroup>();
-    } else {
-        mCachedSortingLayerName = group->sortingLayerName;
-        mCachedSortingOrder = group->sortingOrder;
-    }
     UIManager* ui = UIManager::Current();
-    group->sortingLayerName = "UI";
-    group->sortingOrder = (ui ? ui->GetUIRootSortingOrder(UIRootType::Window) : 0) + 10;
-    group->sortAtRoot = true;
-    mSortingGroup = group;
-
+    const int above = (ui ? ui->GetUIRootSortingOrder(UIRootType::Window) : 0) + 10;
+    // A bubble is drawn with its game canvas, below every window; a sorting group inside a canvas does
+    // not lift it, a canvas of its own with its own sorting does.
+    if (dynamic_cast<engine::RectTransform*>(obj->transform())) {
+        // The whole bubble (the element on the game canvas), with the food pictures it holds.
+        engine::Transform* bubble = obj->transform();
+        while (bubble->parent() && !bubble->parent()->gameObject()->GetComponent<engine::Canvas>())
+            bubble = bubble->parent();
+        engine::GameObject* lifted = bubble->gameObject();
+        if (!lifted->GetComponent<engine::Canvas>())
+            if (auto* canvas = lifted->AddComponent<engine::Canvas>()) {
+                canvas->SetOverrideSorting(true);
+                canvas->SetSortingLayerName("UI");
+                canvas->SetSortingOrder(above);
+                mHighlightCanvas = canvas;
+            }
+        for (engine::SortingGroup* picture : lifted->GetComponentsInChildren<engine::SortingGroup>(false)) {
+            mLiftedPictures.emplace_back(engine::Ref<engine::SortingGroup>(picture), picture->sortingLayerName,
+                                         picture->sortingOrder);
+            picture->sortingLayerName = "UI";
+            picture->sortingOrder = above + 1;
+        }
+    } else {
+        HighlightSprite(obj, above);
+    }
     auto* window = dynamic_cast<UIFailureCondition*>(OpenWaitedWindow(ConStrUI::FailureConditionPanel));
     if (!window) {
         ShowEnd();
@@ -82,7 +99,29 @@ void LevelFsmTargetFail::Highlight(engine::GameObject* obj) {
     window->RegisterShowOverCallback([this] { ShowEnd(); });
 }
 
+void LevelFsmTargetFail::HighlightSprite(engine::GameObject* obj, int order) {
+    engine::SortingGroup* group = obj->GetComponent<engine::SortingGroup>();
+    if (!group) {
+        group = obj->AddComponent<engine::SortingGroup>();
+    } else {
+        mCachedSortingLayerName = group->sortingLayerName;
+        mCachedSortingOrder = group->sortingOrder;
+    }
+    group->sortingLayerName = "UI";
+    group->sortingOrder = order;
+    group->sortAtRoot = true;
+    mSortingGroup = group;
+}
+
 void LevelFsmTargetFail::RestoreHighlight() {
+    if (engine::Canvas* canvas = mHighlightCanvas.Get()) engine::DestroyImmediate(canvas);
+    mHighlightCanvas.Reset();
+    for (auto& [ref, layer, order] : mLiftedPictures)
+        if (engine::SortingGroup* picture = ref.Get()) {
+            picture->sortingLayerName = layer;
+            picture->sortingOrder = order;
+        }
+    mLiftedPictures.clear();
     if (engine::SortingGroup* group = mSortingGroup.Get()) {
         group->sortAtRoot = false;
         if (mCachedSortingLayerName.empty()) {

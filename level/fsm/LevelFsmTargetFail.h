@@ -1,11 +1,14 @@
 #pragma once
 
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "engine/Object.h"
 #include "level/fsm/LevelFsmBase.h"
 
 namespace engine {
+class Canvas;
 class GameObject;
 class SortingGroup;
 }  // namespace engine
@@ -23,11 +26,16 @@ public:
 
     LevelResult* mLevelResult = nullptr;
     engine::Ref<engine::SortingGroup> mSortingGroup;
+    /// A bubble's own canvas while it is lifted above the windows.
+    engine::Ref<engine::Canvas> mHighlightCanvas;
+    /// The food pictures inside a lifted bubble, with the layer and order they go back to.
+    std::vector<std::tuple<engine::Ref<engine::SortingGroup>, std::string, int>> mLiftedPictures;
     std::string mCachedSortingLayerName;
     int mCachedSortingOrder = -1;
 
 private:
     void Highlight(engine::GameObject* obj);
+    void HighlightSprite(engine::GameObject* obj, int order);
     void RestoreHighlight();
     bool OffersTryAgain() const;
 

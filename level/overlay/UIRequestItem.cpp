@@ -1,13 +1,15 @@
 #include "level/overlay/UIRequestItem.h"
 
+#include "app/localization/LocalizeStringHandler.h"
 #include "app/resources/ResourcesManager.h"
 #include "engine/TypeRegistry.h"
 
-KM_REGISTER_COMPONENT(UIRequestItem, CanvasItemPosFitter, CloseDuration)
+KM_REGISTER_COMPONENT(UIRequestItem, CanvasItemPosFitter, TxtRequest, StrRequest, CloseDuration)
 
 void UIRequestItem::ShowRequest(const std::string& msg, Action onClosedCallback) {
-    (void)msg;  // the bubble shows its own text
+    (void)msg;  // every request says the same: the key's text
     Show();
+    if (LocalizeStringHandler* text = StrRequest.Get()) text->Init(0)->SetText("key_customer");
     mOnClosedCallback = std::move(onClosedCallback);
     StartCoroutine(CloseLater());
 }

@@ -3,8 +3,12 @@
 #include <functional>
 #include <string>
 
+#include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/ui/Text.h"
 #include "level/overlay/CanvasItemPosFitter.h"
+
+class LocalizeStringHandler;
 
 /// A customer's request bubble: it reports its close after CloseDuration and stays until its owner closes it.
 class UIRequestItem : public CanvasItemPosFitter {
@@ -13,6 +17,8 @@ class UIRequestItem : public CanvasItemPosFitter {
     using Action = std::function<void()>;
     static constexpr const char* ItemName = "UIRequestItem";
 
+    engine::Ref<engine::Text> TxtRequest;
+    engine::Ref<LocalizeStringHandler> StrRequest;
     float CloseDuration = 1.2f;
     Action mOnClosedCallback;
 

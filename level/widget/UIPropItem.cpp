@@ -128,7 +128,12 @@ void UIPropItem::Init(int levelId) {
     SetLockLook(!(Utils::IsPropOpen(mPropId) && levelId >= row->OpenLevelId));
     mSelected = false;
     SetActive(ObjSelectedProp, false);
-    if (mIsLock) return;
+    if (mIsLock) {
+        // A lock with a stock badge reads as a booster in hand; the window may show another level's.
+        SetActive(ObjPropCount, false);
+        SetActive(ObjAddProp, false);
+        return;
+    }
     RefreshStock();
 }
 

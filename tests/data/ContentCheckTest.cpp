@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
@@ -45,6 +47,24 @@ datatest::ContentReport* ShippedContentTest::report_ = nullptr;
 
 TEST_F(ShippedContentTest, EveryReferenceHolds) {
     EXPECT_TRUE(Report().problems.empty()) << Report().problems.size() << " problem(s):" << Join(Report().problems);
+}
+
+TEST_F(ShippedContentTest, EveryWindowAndItemTemplatesPictureExists) {
+    namespace fs = std::filesystem;
+    const fs::path root = engine::Resources::Root();
+    std::vector<std::string> problems;
+    int templates = 0;
+    for (const char* folder : {"UI/Panel", "UI/Item"})
+        for (const auto& entry : fs::directory_iterator(root / folder)) {
+            if (entry.path().extension() != ".json") continue;
+            std::ifstream in(entry.path());
+            const nlohmann::json tmpl = nlohmann::json::parse(in, nullptr, false);
+            ++templates;
+            for (const std::string& missing : datatest::MissingPictures(tmpl))
+                problems.push_back(entry.path().lexically_relative(root).generic_string() + ": \"" + missing + "\"");
+        }
+    EXPECT_GT(templates, 20);
+    EXPECT_TRUE(problems.empty()) << "pictures drawn as labelled stand-ins:" << Join(problems);
 }
 
 TEST_F(ShippedContentTest, CoversEveryKindTheGamePlays) {

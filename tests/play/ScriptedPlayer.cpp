@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <functional>
+#include <optional>
 
 #include "app/ui/UIManager.h"
 #include "app/ui/UIRoot.h"
+#include "data/tables/CookingMethodData.h"
 #include "engine/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/twod/Camera.h"
@@ -28,6 +30,7 @@
 #include "level/station/AreaBase.h"
 #include "level/station/Content.h"
 #include "level/station/ContentGroup.h"
+#include "level/station/DishManager.h"
 #include "tests/common/Pointer.h"
 
 namespace play {
@@ -35,11 +38,6 @@ namespace {
 
 using State = CookingMethodStateType;
 
-// The burger stand's dishes and the station a player starts for each: the patty box for a burger
-// (a cheeseburger is a burger with cheese), the fries box for fries.
-constexpr int kBurger = 1101, kCheeseburger = 1102, kFries = 1105;
-constexpr int kPattyBox = 101, kCheeseTray = 104, kFriesBox = 105;
-constexpr int kGrilledPatty = 1002, kFriedFries = 1006;
 // Long enough after a tap that the next tap on the same station is not read as a double tap.
 constexpr int kTapGap = 30;
 // How long a press waits for a covered button to come on top (a show clip, a fading mask).
@@ -50,8 +48,8 @@ CustomerManagerBase* Customers() {
 }
 
 /// Every station a finger can tap: the areas' own, a group's open members in its place.
-std::vector<Content*> Stations(const StageManager* stage) {
-    std::vector<Content*> out;
+void Stations(const StageManager* stage, std::vector<Content*>& out) {
+    out.clear();
     for (Content* station : stage->GetAreaContents()) {
         if (auto* group = dynamic_cast<ContentGroup*>(station)) {
             for (const auto& member : group->OpenContents())
@@ -60,17 +58,12 @@ std::vector<Content*> Stations(const StageManager* stage) {
             out.push_back(station);
         }
     }
-    return out;
 }
 
 CookingMethodDish* Dish(const Content* station) {
     return station->CookingMethodList.empty()
                ? nullptr
                : dynamic_cast<CookingMethodDish*>(station->CookingMethodList.front().get());
-}
-CookingMethod* Cook(const Content* station) {
-    return station->CookingMethodList.empty() ? nullptr
-                                              : dynamic_cast<CookingMethod*>(station->CookingMethodList.front().get());
 }
 
 }  // namespace
@@ -256,6 +249,74 @@ void ScriptedPlayer::NoteCustomers() {
                 seen_.push_back(agent->CustomerAgent);
 }
 
+namespace {
+
+/// One station a finger can tap, with its first method read once for this decision.
+struct Station {
+    Content* content = nullptr;
+    CookingMethod* method = nullptr;
+    const CookingMethodData* row = nullptr;
+    State state = State::Invalid;
+    CookingMethodType type() const { return row->MethodType; }
+    bool busy() const { return state == State::Prepare || state == State::Cooking || state == State::Done; }
+};
+
+/// Counts by food id in a flat list that keeps its storage between decisions.
+class Counts {
+public:
+    void clear() { items_.clear(); }
+    int& operator[](int id) {
+        for (auto& item : items_)
+            if (item.first == id) return item.second;
+        items_.emplace_back(id, 0);
+        return items_.back().second;
+    }
+    bool contains(int id) const {
+        return std::any_of(items_.begin(), items_.end(), [id](const auto& item) { return item.first == id; });
+    }
+    std::vector<std::pair<int, int>>::const_iterator begin() const { return items_.begin(); }
+    std::vector<std::pair<int, int>>::const_iterator end() const { return items_.end(); }
+
+private:
+    std::vector<std::pair<int, int>> items_;
+};
+
+bool Contains(const std::optional<std::vector<int>>& list, int id) {
+    return list && std::find(list->begin(), list->end(), id) != list->end();
+}
+int IndexIn(const std::optional<std::vector<int>>& list, int id) {
+    if (!list) return -1;
+    auto it = std::find(list->begin(), list->end(), id);
+    return it == list->end() ? -1 : static_cast<int>(it - list->begin());
+}
+int At(const std::optional<std::vector<int>>& list, int index) {
+    return list && index >= 0 && index < static_cast<int>(list->size()) ? (*list)[static_cast<size_t>(index)] : -1;
+}
+
+}  // namespace
+
+struct ScriptedPlayer::Scratch {
+    std::vector<Content*> contents;
+    std::vector<Station> stations;
+    Counts wanted, plated, dishOf, baseOf, need, onTheWay;
+    std::vector<int> orderQueue, tried;
+
+    /// How many of a dish must be plated: the orders for it, and the ones a topping still has to make
+    /// something else of (toppings chain, so the topped dishes are counted first).
+    int NeedOf(int food, int depth = 0) {
+        if (need.contains(food)) return need[food];
+        int n = wanted[food];
+        if (depth < 8)
+            for (const auto& [topped, base] : baseOf)  // the recursion adds to the other counts only
+                if (base == food && topped != food) n += std::max(0, NeedOf(topped, depth + 1) - plated[topped]);
+        need[food] = n;
+        return n;
+    }
+};
+
+ScriptedPlayer::ScriptedPlayer(Stepper step) : step_(std::move(step)), scratch_(std::make_unique<Scratch>()) {}
+ScriptedPlayer::~ScriptedPlayer() = default;
+
 void ScriptedPlayer::PlayStep() {
     NoteCustomers();
     LevelManager* level = LevelManager::Instance();
@@ -264,89 +325,190 @@ void ScriptedPlayer::PlayStep() {
         Frames(1);
         return;
     }
-    const std::vector<Content*> stations = Stations(stage);
-
-    // Serve a done dish a waiting customer ordered.
-    for (Content* station : stations) {
-        CookingMethodDish* dish = Dish(station);
-        if (dish && dish->CurFood && level->GetCustomerServed(dish->CurFood.get())) {
-            TapContent(station);
-            return;
-        }
+    // The recipes come from the stations' own method rows, so every stage plays: a source (a box to
+    // take from, or a press) hands raw food to a cooker, a plate makes a dish of what is cooked, a
+    // topping turns a plated dish into another, and a machine pours what it serves by itself.
+    Scratch& scratch = *scratch_;
+    std::vector<Station>& stations = scratch.stations;
+    stations.clear();
+    Stations(stage, scratch.contents);
+    for (Content* content : scratch.contents) {
+        if (content->IsLocked || content->CookingMethodList.empty()) continue;
+        Station station;
+        station.content = content;
+        station.method = dynamic_cast<CookingMethod*>(content->CookingMethodList.front().get());
+        station.row = content->CookingMethodList.front()->CookingMethodDataAgent();
+        if (!station.row) continue;
+        station.state = station.method ? station.method->GetCurrentStateType() : State::Invalid;
+        stations.push_back(station);
     }
-    // Burnt food goes in the bin (a double tap on its station).
-    for (Content* station : stations) {
-        if (station->IsBurned() && station->Area) {
-            DoubleTapArea(station->Area->Id());
-            Frames(kTapGap);
-            return;
-        }
-    }
 
-    // What the orders lack, against what is on the plates and on the fire.
-    std::map<int, int> wanted, plated;
-    int freePlates = 0, grilling = 0, frying = 0, idleGrills = 0, idleFryers = 0;
+    // What the waiting customers ordered, oldest order first.
+    Counts& wanted = scratch.wanted;
+    Counts& plated = scratch.plated;
+    std::vector<int>& orderQueue = scratch.orderQueue;
+    wanted.clear();
+    plated.clear();
+    orderQueue.clear();
     if (CustomerManagerBase* customers = Customers())
         for (const auto& agent : customers->mAICustomerList) {
             const Customer* customer = agent ? agent->CustomerAgent.get() : nullptr;
             if (!customer || !customer->IsOrderState()) continue;
             for (const FoodPtr& food : customer->OrderFoodList)
-                if (food && !food->IsServed) ++wanted[food->Id()];
+                if (food && !food->IsServed) {
+                    ++wanted[food->Id()];
+                    orderQueue.push_back(food->Id());
+                }
         }
-    Content* doneCooker = nullptr;
-    for (Content* station : stations) {
-        if (CookingMethodDish* dish = Dish(station)) {
+
+    // Serve a done dish, or a machine's drink, that a waiting customer ordered.
+    for (const Station& s : stations) {
+        if (s.type() == CookingMethodType::Dish) {
+            const CookingMethodDish* dish = Dish(s.content);
+            if (dish && dish->CurFood && level->GetCustomerServed(dish->CurFood.get())) {
+                TapContent(s.content);
+                return;
+            }
+        } else if (s.type() == CookingMethodType::AutoMachine && s.state == State::Done && s.method &&
+                   s.method->HaveOutput() && wanted[s.method->OutputFoodId()] > 0) {
+            TapContent(s.content);
+            Frames(kTapGap);
+            return;
+        }
+    }
+    // Burnt food goes in the bin (a double tap on its station).
+    for (const Station& s : stations) {
+        if (s.content->IsBurned() && s.content->Area) {
+            DoubleTapArea(s.content->Area->Id());
+            Frames(kTapGap);
+            return;
+        }
+    }
+
+    // The recipe graph of what stands on the stage.
+    Counts& dishOf = scratch.dishOf;  // cooked food -> the dish a plate makes of it
+    Counts& baseOf = scratch.baseOf;  // topped dish -> the plated dish it tops
+    dishOf.clear();
+    baseOf.clear();
+    for (const Station& s : stations) {
+        if (s.type() == CookingMethodType::Dish && s.row->InputFoodIdList)
+            for (size_t i = 0; i < s.row->InputFoodIdList->size(); ++i)
+                dishOf[(*s.row->InputFoodIdList)[i]] = At(s.row->DishOutputFoodIdList, static_cast<int>(i));
+        if (s.type() == CookingMethodType::Extra && s.row->InputFoodIdList)
+            for (size_t i = 0; i < s.row->InputFoodIdList->size(); ++i)
+                baseOf[At(s.row->ExtraOutputFoodIdList, static_cast<int>(i))] = (*s.row->InputFoodIdList)[i];
+    }
+    int freePlates = 0;
+    for (const Station& s : stations)
+        if (const CookingMethodDish* dish = s.type() == CookingMethodType::Dish ? Dish(s.content) : nullptr) {
             if (dish->CurFood)
                 ++plated[dish->CurFood->Id()];
             else
                 ++freePlates;
-            continue;
         }
-        CookingMethod* cook = Cook(station);
-        if (!cook) continue;
-        const State state = cook->GetCurrentStateType();
-        const bool busy = state == State::Prepare || state == State::Cooking || state == State::Done;
-        if (state == State::Done && !doneCooker) doneCooker = station;
-        if (cook->OutputFoodId() == kGrilledPatty) {
-            grilling += busy ? 1 : 0;
-            idleGrills += state == State::Idle ? 1 : 0;
-        } else if (cook->OutputFoodId() == kFriedFries) {
-            frying += busy ? 1 : 0;
-            idleFryers += state == State::Idle ? 1 : 0;
+    scratch.need.clear();
+    auto needOf = [&scratch](int food) { return scratch.NeedOf(food); };
+
+    // A topping goes on the oldest plated dish it takes, when what it makes is wanted and the dish is spare.
+    for (const Station& s : stations) {
+        if (s.type() != CookingMethodType::Extra || !level->mDishManager) continue;
+        for (const CookingMethodDish* dish : level->mDishManager->DishMethodQueue) {
+            if (!dish || !dish->CurFood) continue;
+            const int index = IndexIn(s.row->InputFoodIdList, dish->CurFood->Id());
+            if (index < 0) continue;
+            const int base = dish->CurFood->Id();
+            const int topped = At(s.row->ExtraOutputFoodIdList, index);
+            if (topped > 0 && needOf(topped) > plated[topped] && plated[base] > wanted[base]) {
+                TapContent(s.content);
+                Frames(kTapGap);
+                return;
+            }
+            break;  // the station tops this one or nothing
         }
     }
-    auto find = [&](int id) -> Content* {
-        for (Content* s : stations)
-            if (s->Id == id && !s->IsLocked) return s;
-        return nullptr;
+
+    // Cooked food moves onto a free plate that takes it.
+    auto plateFor = [&](int cooked) {
+        for (const Station& s : stations)
+            if (s.type() == CookingMethodType::Dish && Contains(s.row->InputFoodIdList, cooked))
+                if (const CookingMethodDish* dish = Dish(s.content); dish && !dish->CurFood) return true;
+        return false;
     };
-    // Done food moves onto a free plate.
-    if (doneCooker && freePlates > 0) {
-        TapContent(doneCooker);
+    for (const Station& s : stations)
+        if (s.type() == CookingMethodType::Cook && s.state == State::Done && s.method &&
+            plateFor(s.method->OutputFoodId())) {
+            TapContent(s.content);
+            return;
+        }
+
+    // Food on its way to a plate, by the cooked food it becomes: on a cooker, or made by a press.
+    auto cookerOf = [&](int raw, int methodId) {
+        for (const Station& s : stations)
+            if (s.type() == CookingMethodType::Cook && s.row->Id == methodId && Contains(s.row->InputFoodIdList, raw))
+                return &s;
+        return static_cast<const Station*>(nullptr);
+    };
+    Counts& onTheWay = scratch.onTheWay;
+    onTheWay.clear();
+    int cooking = 0;
+    for (const Station& s : stations) {
+        if (s.type() == CookingMethodType::Cook && s.busy()) {
+            ++onTheWay[s.row->OutputFoodId];
+            ++cooking;
+        } else if (s.type() == CookingMethodType::ManueMachine && s.busy()) {
+            if (const Station* cooker = cookerOf(s.row->OutputFoodId, s.row->NextMethodId)) {
+                ++onTheWay[cooker->row->OutputFoodId];
+                ++cooking;
+            }
+        }
+    }
+    // A press's batch that found no free cooker is offered again once one is idle.
+    for (const Station& s : stations)
+        if (s.type() == CookingMethodType::ManueMachine && s.state == State::Done && s.method &&
+            s.method->HaveOutput()) {
+            for (const Station& c : stations)
+                if (c.type() == CookingMethodType::Cook && c.row->Id == s.row->NextMethodId && c.state == State::Idle) {
+                    TapContent(s.content);
+                    Frames(kTapGap);
+                    return;
+                }
+        }
+
+    // Start what the oldest orders lack, while a plate is left for it.
+    const int platesLeft = freePlates - cooking;
+    if (platesLeft <= 0) {
+        Frames(1);
         return;
     }
-    // A burger nobody takes as it is gets the cheese a cheeseburger order lacks.
-    if (plated[kBurger] > 0 && wanted[kCheeseburger] > plated[kCheeseburger]) {
-        if (Content* tray = find(kCheeseTray)) {
-            TapContent(tray);
-            Frames(kTapGap);
-            return;
-        }
-    }
-    const int burgersShort =
-        wanted[kBurger] + wanted[kCheeseburger] - plated[kBurger] - plated[kCheeseburger] - grilling;
-    const int friesShort = wanted[kFries] - plated[kFries] - frying;
-    const int platesLeft = freePlates - grilling - frying;
-    if (burgersShort > 0 && idleGrills > 0 && platesLeft > 0) {
-        if (Content* box = find(kPattyBox)) {
-            TapContent(box);
-            Frames(kTapGap);
-            return;
-        }
-    }
-    if (friesShort > 0 && idleFryers > 0 && platesLeft > 0) {
-        if (Content* box = find(kFriesBox)) {
-            TapContent(box);
+    std::vector<int>& tried = scratch.tried;
+    tried.clear();
+    for (int ordered : orderQueue) {
+        // Down the toppings to the dish a plate makes, then to the food cooked for it.
+        int dishId = ordered;
+        for (int guard = 0; baseOf.contains(dishId) && guard < 8; ++guard) dishId = baseOf[dishId];
+        int cooked = -1;
+        for (const auto& [food, dish] : dishOf)
+            if (dish == dishId) cooked = food;
+        if (cooked < 0 || std::find(tried.begin(), tried.end(), cooked) != tried.end()) continue;
+        tried.push_back(cooked);
+        if (needOf(dishId) - plated[dishId] - onTheWay[cooked] <= 0) continue;
+        for (const Station& source : stations) {
+            const bool takes = source.type() == CookingMethodType::Take;
+            const bool presses = source.type() == CookingMethodType::ManueMachine && source.state == State::Idle;
+            if (!takes && !presses) continue;
+            const Station* cooker = cookerOf(source.row->OutputFoodId, source.row->NextMethodId);
+            const bool direct = takes && source.row->NextMethodId <= 0 && source.row->OutputFoodId == cooked;
+            if (!direct && !(cooker && cooker->row->OutputFoodId == cooked)) continue;
+            // A box hands its food on at once, so it needs an idle cooker; a press works while the
+            // cooker is busy and hands on its batch when it is done.
+            if (!direct && takes) {
+                bool idleCooker = false;
+                for (const Station& c : stations)
+                    idleCooker |=
+                        c.type() == CookingMethodType::Cook && c.row->Id == cooker->row->Id && c.state == State::Idle;
+                if (!idleCooker) continue;
+            }
+            TapContent(source.content);
             Frames(kTapGap);
             return;
         }

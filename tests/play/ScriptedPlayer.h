@@ -31,7 +31,10 @@ class ScriptedPlayer {
 public:
     using Stepper = std::function<void()>;
     /// `step` advances the game one frame at the fixed step.
-    explicit ScriptedPlayer(Stepper step) : step_(std::move(step)) {}
+    explicit ScriptedPlayer(Stepper step);
+    ~ScriptedPlayer();
+    ScriptedPlayer(const ScriptedPlayer&) = delete;
+    ScriptedPlayer& operator=(const ScriptedPlayer&) = delete;
 
     // ------------------------------------------------------------ time
     void Frames(int frames);
@@ -77,8 +80,9 @@ public:
     static StageManager* Stage();
 
     // ------------------------------------------------------------ playing
-    /// One decision of a player who wants to win: serve a done dish a waiting customer ordered, else
-    /// make what an order lacks, else throw burnt food away, else wait a frame.
+    /// One decision of a player who wants to win: serve a done dish or drink a waiting customer ordered,
+    /// else throw burnt food away, else top or plate or start what the oldest orders lack (the recipes
+    /// read from the stations' method rows, so any stage plays), else wait a frame.
     void PlayStep();
     /// PlayStep until the level stops running or the budget (seconds of game time) is spent.
     void PlayToWin(float maxSeconds = 300);
@@ -90,7 +94,10 @@ public:
 
 private:
     void NoteCustomers();
+    /// What one decision reads, kept between decisions so a step allocates nothing once warm.
+    struct Scratch;
     Stepper step_;
+    std::unique_ptr<Scratch> scratch_;
     int frames_ = 0;
     // Watched, not held: a customer must go with its level.
     std::vector<std::weak_ptr<Customer>> seen_;

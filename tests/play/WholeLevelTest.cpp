@@ -16,8 +16,11 @@
 #include <vector>
 
 #include "app/economy/PlayerEnergyManager.h"
+#include "app/economy/PropManager.h"
 #include "app/ui/UIManager.h"
 #include "app/ui/UIRoot.h"
+#include "data/config/GlobalConfig.h"
+#include "data/registry/CommonFormManager.h"
 #include "data/save/CurrencyLocalData.h"
 #include "data/save/DataManager.h"
 #include "data/save/DateTime.h"
@@ -25,8 +28,10 @@
 #include "data/save/GlobalData.h"
 #include "data/save/LevelLocalData.h"
 #include "data/save/LocalData.h"
+#include "data/save/PropLocalData.h"
 #include "data/save/StageLocalData.h"
 #include "data/save/StageLocalDataManager.h"
+#include "data/tables/CustomerData.h"
 #include "data/world/WorldDataManager.h"
 #include "data/world/WorldLevelDataInfo.h"
 #include "data/world/WorldStageDataInfo.h"
@@ -36,7 +41,9 @@
 #include "engine/input/Input.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SdlWindow.h"
+#include "engine/twod/Renderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "framework/ui/ConStrUI.h"
 #include "framework/ui/Window.h"
 #include "level/LevelManager.h"
@@ -47,6 +54,7 @@
 #include "level/fsm/LevelFsmManager.h"
 #include "level/overlay/UIContentProgressItem.h"
 #include "level/overlay/UICustomerOrderItem.h"
+#include "level/overlay/UIRequestItem.h"
 #include "level/rules/LevelResult.h"
 #include "level/stage/StageManager.h"
 #include "level/station/AreaBase.h"
@@ -85,9 +93,10 @@ protected:
     void EnterFromSave(int levelId, int energy = 30) {
         StartGame();
         WorldDataManager::Instance()->Init();
-        for (const WorldLevelDataInfo* node : Nodes())
-            for (const LevelData* row : node->LevelDataList)
-                if (row->Id < levelId) Record(row->Id).SetIsLevelPassed(true);
+        for (int stage = 1; stage <= levelId / 100000; ++stage)
+            for (const WorldLevelDataInfo* node : Nodes(stage))
+                for (const LevelData* row : node->LevelDataList)
+                    if (row->Id < levelId) Record(row->Id).SetIsLevelPassed(true);
         Local()->StageLocalDataManagerAgent()->SetLatestLevelId(levelId);
         SetEnergy(energy);
         OpenLevelSelectOn(levelId);
@@ -105,7 +114,7 @@ protected:
     UILevelSelected::SelectedNodeSource mapSource;
     UILevelSelected* OpenLevelSelectOn(int levelId) {
         WorldLevelDataInfo* picked = nullptr;
-        for (WorldLevelDataInfo* node : Nodes())
+        for (WorldLevelDataInfo* node : Nodes(levelId / 100000))
             for (const LevelData* row : node->LevelDataList)
                 if (row->Id == levelId) picked = node;
         EXPECT_NE(picked, nullptr) << "no node holds " << levelId;
@@ -126,14 +135,16 @@ protected:
 
     static LocalData* Local() { return DataManager::CurrentLocalData(); }
     static GlobalData* Run() { return DataManager::Current()->GlobalDataAgent(); }
-    static WorldStageDataInfo* Stage1Info() { return WorldDataManager::Instance()->GetWorldStageDataInfo(1); }
-    static std::vector<WorldLevelDataInfo*> Nodes() {
+    static std::vector<WorldLevelDataInfo*> Nodes(int stageId = 1) {
         std::vector<WorldLevelDataInfo*> nodes;
-        for (int level : Stage1Info()->LevelList) nodes.push_back(Stage1Info()->GetWorldLevelDataInfo(level));
+        WorldStageDataInfo* stage = WorldDataManager::Instance()->GetWorldStageDataInfo(stageId);
+        if (!stage) return nodes;
+        for (int level : stage->LevelList) nodes.push_back(stage->GetWorldLevelDataInfo(level));
         return nodes;
     }
-    static StageLocalData* Stage1() { return Local()->StageLocalDataManagerAgent()->GetData(1, true); }
-    static LevelLocalData& Record(int levelId) { return Stage1()->GetLevelLocalData(levelId); }
+    static LevelLocalData& Record(int levelId) {
+        return Local()->StageLocalDataManagerAgent()->GetData(levelId / 100000, true)->GetLevelLocalData(levelId);
+    }
     static int Coins() { return Local()->CurrencyLocalDataAgent()->Coin(); }
     static int Energy() { return Kettlemoor::PlayerEnergyManager::Instance()->Energy(); }
     static void SetEnergy(int value) {
@@ -217,6 +228,79 @@ TEST_F(WholeLevelTest, ServingEveryoneWinsAndTheNextNodePlaysItsLevels) {
     EXPECT_EQ(select->CurLevelData()->Id, 100202);
 }
 
+TEST_F(WholeLevelTest, AWonFirstLevelIsThereAfterTheGameIsStartedAgain) {
+    EnterAsNewPlayer();
+    RunGoalWindowOut();
+    player.PlayToWin(120);
+    ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::GameWinPanel); }, 60 * 15)) << Windows();
+    player.Press(kWin, ConStrUI::GameWinPanel, "BtnContinue");
+    ASSERT_TRUE(player.WaitFor([] { return ActiveSceneName() == "MainScene" && SwitchDone(); }, 600)) << Windows();
+    player.Frames(30);
+    const int coins = Coins();
+    ASSERT_GT(coins, 0);
+
+    log.Clear();
+    Restart();
+    EXPECT_EQ(Errors(), "") << "a clean exit from the main scene";
+    EXPECT_EQ(SavedLevel(100101).value("IsLevelPassed", false), true) << Saved("stage_localdata_manager").dump();
+    EXPECT_EQ(Saved("stage_localdata_manager").value("LatestLevelId", -1), 100101);
+    EXPECT_EQ(Saved("currency_localdata").value("Coin", -1), coins);
+    EXPECT_EQ(Saved("energy_localdata").value("Energy", -1), 30);
+
+    // The next start is a returning player's: the login's Play leads to the main menu and its map.
+    StartGame();
+    CloseAppOpenAd();
+    ASSERT_TRUE(player.WaitFor(
+        [] { return ScriptedPlayer::FindButton(UIRootType::Loading, "UILoginPanel", "BtnEnterGame") != nullptr; }, 120))
+        << Windows();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "老玩家，进入主页面"));
+    player.Press(UIRootType::Loading, "UILoginPanel", "BtnEnterGame");
+    ASSERT_TRUE(player.WaitFor([] { return ActiveSceneName() == "MainScene" && SwitchDone(); }, 600)) << Windows();
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_TRUE(Record(100101).IsLevelPassed());
+    EXPECT_EQ(Record(100101).EnterLevelCount(), 1);
+    EXPECT_EQ(Energy(), 30);
+    WorldLevelDataInfo* next = WorldDataManager::Instance()->GetLatestLevelDataInfo(1, false);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->LevelDataList.front()->Id, 100201) << "the map goes on from the won level";
+    EXPECT_TRUE(IsOpen("UIMainMenuPanel", kTop)) << Windows();
+    EXPECT_EQ(Errors(), "");
+}
+
+struct WinCase {
+    int levelId;
+    float budget;  // seconds of play
+};
+
+class PlayToWinTest : public WholeLevelTest, public ::testing::WithParamInterface<WinCase> {};
+
+/// The scripted player reads its recipes from the stations: toppings, fries, drinks, and the noodle
+/// bar's press, pot, eggs and dumplings win as the burger stand does.
+TEST_P(PlayToWinTest, TheScriptedPlayerWinsFromTheStationsRecipes) {
+    const int levelId = GetParam().levelId;
+    EnterFromSave(levelId);
+    ASSERT_EQ(LevelManager::LevelId, levelId);
+    RunGoalWindowOut();
+    player.PlayToWin(GetParam().budget);
+    ASSERT_TRUE(
+        player.WaitFor([] { return IsOpen(ConStrUI::GameWinPanel) || IsOpen(ConStrUI::GameFailPanel); }, 60 * 30))
+        << Windows() << " state " << static_cast<int>(ScriptedPlayer::LevelState());
+    const LevelResult* sheet = ScriptedPlayer::Sheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->IsSuccess()) << "coins " << sheet->CoinCount << " dishes " << sheet->DishCount << " likes "
+                                    << sheet->LikeCount << " goal " << sheet->GoalValue;
+    EXPECT_TRUE(IsOpen(ConStrUI::GameWinPanel)) << Windows();
+    EXPECT_EQ(sheet->BurnCount + sheet->GabageFoodCount, 0) << "nothing burnt or thrown away";
+    EXPECT_EQ(Energy(), 30);
+    EXPECT_EQ(Errors(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, PlayToWinTest,
+                         ::testing::Values(WinCase{100301, 200}, WinCase{100302, 200}, WinCase{100501, 200},
+                                           WinCase{100701, 200}, WinCase{100901, 240}, WinCase{200101, 200},
+                                           WinCase{200301, 200}, WinCase{200501, 200}, WinCase{200701, 240}),
+                         [](const auto& info) { return std::to_string(info.param.levelId); });
+
 TEST_F(WholeLevelTest, IdlingLosesThroughTheExtraCustomersAndTheGoalSummary) {
     EnterAsNewPlayer();
     RunGoalWindowOut();
@@ -244,6 +328,50 @@ TEST_F(WholeLevelTest, RunningOutOfTimeOffersExtraTimeAndStoresTheResult) {
     EXPECT_EQ(Energy(), 25);
 }
 
+TEST_F(WholeLevelTest, AReplayWithTheSuperCookerStartsAFreshRunAndSpendsEnergyOnlyForTheLoss) {
+    EnterFromSave(100302);
+    RunGoalWindowOut();
+    player.Idle(120);
+    ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::ExtraChancePanel); }, 600)) << Windows();
+    player.Press(kWin, ConStrUI::ExtraChancePanel, "BtnClose");
+    ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::GameFailPanel); }, 60 * 5)) << Windows();
+    player.Frames(60);
+    const std::shared_ptr<LevelResult> lost = LevelManager::mGameController->GetLevelResultShared();
+    ASSERT_EQ(Energy(), 25) << "the loss spends one level's energy";
+    const int superCooker = Kettlemoor::CommonFormManager::GlobalConfigAgent()->SupperCookPropId;
+    const PropLocalData* stock = Kettlemoor::PropManager::Instance()->GetPropLocalData(superCooker);
+    ASSERT_NE(stock, nullptr);
+    ASSERT_EQ(stock->RemainCount(), 1) << "a new player's one super cooker";
+    ASSERT_EQ(SavedLevel(100302).value("EnterLevelCount", -1), 1);
+
+    player.Press(kWin, ConStrUI::GameFailPanel, "Prop_SuperCook");
+    player.Press(kWin, ConStrUI::GameFailPanel, "BtnReplay");
+    ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::GoalPanel); }, 120)) << Windows();
+    EXPECT_EQ(ScriptedPlayer::LevelState(), LevelFsmState::Init);
+    EXPECT_EQ(stock->RemainCount(), 0) << "the booster is used";
+    EXPECT_TRUE(Run()->GetLevelExternalPropsInfo()->UseSuperCookerProp);
+    EXPECT_EQ(SavedLevel(100302).value("EnterLevelCount", -1), 2);
+    const std::shared_ptr<LevelResult> fresh = LevelManager::mGameController->GetLevelResultShared();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, lost) << "a new sheet";
+    EXPECT_EQ(fresh->CoinCount, 0);
+    EXPECT_TRUE(player.WaitFor([] { return !IsOpen(ConStrUI::GameFailPanel); }, 120)) << "it hides and closes";
+
+    // The second run plays with the super cooker on every station and costs nothing until it is lost.
+    RunGoalWindowOut();
+    for (Content* station : ScriptedPlayer::Stage()->GetAreaContents())
+        EXPECT_TRUE(station->IsSuperState()) << "station " << station->Id;
+    EXPECT_EQ(Energy(), 25) << "the replay spends no energy";
+    player.Idle(120);
+    ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::ExtraChancePanel); }, 600)) << Windows();
+    player.Press(kWin, ConStrUI::ExtraChancePanel, "BtnClose");
+    ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::GameFailPanel); }, 60 * 5)) << Windows();
+    EXPECT_EQ(Energy(), 20) << "the second loss spends its own energy";
+    EXPECT_EQ(Run()->FailCount(), 2);
+    EXPECT_EQ(Run()->JustPlayLevelResult, fresh);
+    EXPECT_EQ(Errors(), "");
+}
+
 TEST_F(WholeLevelTest, HomeFromThePauseMenuCostsEnergyAndCountsAFailure) {
     EnterFromSave(100201);
     RunGoalWindowOut();
@@ -267,9 +395,21 @@ TEST_F(WholeLevelTest, AnUnhappyCustomerFailsTheConditionAndTheTryAgainIsDecline
     player.Idle(120);
     EXPECT_EQ(ScriptedPlayer::LevelState(), LevelFsmState::TargetFail) << Windows();
     ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::FailureConditionPanel); }, 60)) << Windows();
+    // The unhappy customer's bubble is lifted above the window's mask with the food it asks for.
+    const std::shared_ptr<Customer> unhappy = ScriptedPlayer::Sheet()->UnHappyCustomer.lock();
+    ASSERT_TRUE(unhappy && unhappy->mUIOrderItem);
+    const auto* lifted = unhappy->mUIOrderItem->GetComponent<engine::Canvas>();
+    ASSERT_NE(lifted, nullptr);
+    EXPECT_TRUE(lifted->overrideSorting());
+    EXPECT_EQ(lifted->sortingLayerName(), "UI");
+    for (const auto* picture : unhappy->mUIOrderItem->gameObject()->GetComponentsInChildren<engine::SortingGroup>())
+        EXPECT_EQ(picture->sortingLayerName, "UI");
     player.Seconds(2.5f);
     EXPECT_TRUE(IsOpen(ConStrUI::FailureConditionPanel)) << "it stays about 3 s";
     ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::ExtraChancePanel); }, 120)) << Windows();
+    if (unhappy->mUIOrderItem) {
+        EXPECT_EQ(unhappy->mUIOrderItem->GetComponent<engine::Canvas>(), nullptr) << "put back under the windows";
+    }
     player.Press(kWin, ConStrUI::ExtraChancePanel, "BtnClose");
     ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::GoalEndPanel); }, 120)) << Windows();
     ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::GameFailPanel); }, 60 * 5)) << Windows();
@@ -351,22 +491,43 @@ TEST_F(WholeLevelTest, APauseStopsTheLevelAndChangesNothingOfTheRun) {
     EXPECT_NEAR(paused.playFrames, plain.playFrames, 2);
 }
 
+enum class QuitAt { Playing, GoalWindow, GoalSummary };
+
 struct QuitCase {
     const char* name;
-    bool goalWindowOpen;
+    QuitAt moment;
 };
 
 class WholeLevelQuitTest : public WholeLevelTest, public ::testing::WithParamInterface<QuitCase> {};
 
 TEST_P(WholeLevelQuitTest, QuittingMidLevelWritesTheRecordsAndSpendsNothing) {
     EnterAsNewPlayer();
-    if (!GetParam().goalWindowOpen) {
-        RunGoalWindowOut();
-        player.PlayToWin(4);
-        ASSERT_TRUE(ScriptedPlayer::LevelRunning());
-    } else {
-        ASSERT_TRUE(IsOpen(ConStrUI::GoalPanel)) << Windows();
+    switch (GetParam().moment) {
+        case QuitAt::Playing:
+            RunGoalWindowOut();
+            player.PlayToWin(4);
+            ASSERT_TRUE(ScriptedPlayer::LevelRunning());
+            break;
+        case QuitAt::GoalWindow:
+            ASSERT_TRUE(IsOpen(ConStrUI::GoalPanel)) << Windows();
+            break;
+        case QuitAt::GoalSummary:
+            RunGoalWindowOut();
+            player.Idle(120);
+            ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::ExtraChancePanel); }, 600)) << Windows();
+            player.Press(kWin, ConStrUI::ExtraChancePanel, "BtnClose");
+            ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::GoalEndPanel); }, 120)) << Windows();
+            ASSERT_EQ(ScriptedPlayer::LevelState(), LevelFsmState::GoalEnd);
+            break;
     }
+    const std::string unlocked = engine::Prefs::GetString(LocalData::UnlockedCookerContentKey, "<none>");
+    // A tripwire: every state but the current one is taken out, so a step on the way out (the goal
+    // window's ContentUpgrade, the summary's Celebrate) logs that the state is missing.
+    LevelFsmManager* machine = LevelManager::Instance()->LevelStateManager.get();
+    for (int state = static_cast<int>(LevelFsmState::Story); state <= static_cast<int>(LevelFsmState::Settlement);
+         ++state)
+        if (static_cast<LevelFsmState>(state) != machine->CurState)
+            machine->UnRegister(static_cast<LevelFsmState>(state));
     log.Clear();
     Restart();
     EXPECT_EQ(LevelManager::mGameController, nullptr) << "the level's run went with the engine";
@@ -374,6 +535,8 @@ TEST_P(WholeLevelQuitTest, QuittingMidLevelWritesTheRecordsAndSpendsNothing) {
     EXPECT_EQ(SavedLevel(100101).value("IsLevelPassed", true), false);
     EXPECT_EQ(Saved("energy_localdata").value("Energy", -1), 30) << "leaving is not losing";
     EXPECT_EQ(Errors(), "") << "a clean exit";
+    EXPECT_EQ(engine::Prefs::GetString(LocalData::UnlockedCookerContentKey, "<none>"), unlocked)
+        << "the stations' unlock show did not run on the way out";
     // The next start reads the saves: the player is no longer new.
     StartGame();
     EXPECT_EQ(Energy(), 30);
@@ -381,7 +544,9 @@ TEST_P(WholeLevelQuitTest, QuittingMidLevelWritesTheRecordsAndSpendsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, WholeLevelQuitTest,
-                         ::testing::Values(QuitCase{"WhilePlaying", false}, QuitCase{"WithTheGoalWindowOpen", true}),
+                         ::testing::Values(QuitCase{"WhilePlaying", QuitAt::Playing},
+                                           QuitCase{"WithTheGoalWindowOpen", QuitAt::GoalWindow},
+                                           QuitCase{"WithTheGoalSummaryOpen", QuitAt::GoalSummary}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- every button, pressed as players do
@@ -655,3 +820,110 @@ TEST_F(LevelShotTest, TheWonRunDrawsTheStageBubblesTheGrillsBarAndTheWinWindow) 
 }
 
 }  // namespace
+
+TEST_F(LevelShotTest, ACustomerWithARequestShowsItsBubbleAboveIt) {
+    EnterFromSave(100201);
+    RunGoalWindowOut();
+    // The level's second customer is of the kind with a request; it asks on arriving at the bar.
+    const Customer* asking = nullptr;
+    ASSERT_TRUE(player.WaitFor(
+        [&asking] {
+            for (const auto& agent : LevelManager::mGameController->GetCustomerManager()->mAICustomerList) {
+                const Customer* c = agent->CustomerAgent.get();
+                if (c && c->CustomerDataAgent && c->CustomerDataAgent->Id == 5 && c->mUIRequestItem) asking = c;
+            }
+            return asking != nullptr;
+        },
+        60 * 20))
+        << Errors();
+    player.Frames(10);
+    ASSERT_TRUE(asking->mUIRequestItem) << "the bubble stays while the customer asks";
+    ASSERT_TRUE(asking->mUIRequestItem->TxtRequest);
+    EXPECT_EQ(asking->mUIRequestItem->TxtRequest->text(), "Hurry up, please!") << "the request's words, not a stand-in";
+    const engine::Vector2 bubble = testkit::ScreenCentre(asking->mUIRequestItem.Get());
+    ASSERT_NE(asking->GetCustomerRender(), nullptr);
+    const engine::Vector2 feet = OnScreen(asking->GetCustomerRender()->transform()->position());
+    EXPECT_GT(bubble.y, feet.y) << "the bubble is above its customer";
+    EXPECT_LT(std::abs(bubble.x - feet.x), kWidth / 4.0f) << "and over it";
+    ExpectShot("request_bubble");
+    EXPECT_EQ(Errors(), "");
+}
+
+TEST_F(LevelShotTest, ALostRunDrawsTheFailWindowOverTheStage) {
+    EnterAsNewPlayer();
+    RunGoalWindowOut();
+    player.Idle(120);
+    ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::ExtraChancePanel); }, 600)) << Windows();
+    player.Press(kWin, ConStrUI::ExtraChancePanel, "BtnClose");
+    ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::GameFailPanel); }, 60 * 5)) << Windows();
+    player.Frames(90);
+    // Its buttons sit on the screen, in reach and on top.
+    for (const char* field : {"BtnReplay", "BtnUpgrade", "BtnClose"}) {
+        const engine::Button* button = ScriptedPlayer::FindButton(kWin, ConStrUI::GameFailPanel, field);
+        ASSERT_NE(button, nullptr) << field;
+        const engine::Vector2 at = testkit::ScreenCentre(button);
+        EXPECT_TRUE(at.x > 0 && at.x < kWidth && at.y > 0 && at.y < kHeight) << field << " off screen";
+        EXPECT_TRUE(ScriptedPlayer::IsOnTop(button)) << field << " covered by " << ScriptedPlayer::TopAt(button);
+    }
+    // A new player's boosters are all locked: a lock with no stock badge.
+    for (const char* field : {"Prop_SuperCook", "Prop_DoubleCoins", "Prop_FastCooking"}) {
+        const engine::Button* booster = ScriptedPlayer::FindButton(kWin, ConStrUI::GameFailPanel, field);
+        ASSERT_NE(booster, nullptr) << field;
+        const engine::Transform* count = booster->transform()->Find("Count");
+        EXPECT_TRUE(count && !count->gameObject()->activeSelf()) << field;
+    }
+    ExpectShot("fail_window");
+}
+
+TEST_F(LevelShotTest, TheWayHomeConfirmationDimsTheCustomersBubbles) {
+    EnterFromSave(100201);
+    RunGoalWindowOut();
+    const Customer* seated = nullptr;
+    ASSERT_TRUE(player.WaitFor(
+        [&seated] {
+            for (const auto& agent : LevelManager::mGameController->GetCustomerManager()->mAICustomerList)
+                if (agent->CustomerAgent && agent->CustomerAgent->IsOrderState() && agent->CustomerAgent->mUIOrderItem)
+                    seated = agent->CustomerAgent.get();
+            return seated != nullptr;
+        },
+        600));
+    player.Frames(30);
+    const engine::Vector2 bubble = testkit::ScreenCentre(seated->mUIOrderItem.Get());
+    namespace fs = std::filesystem;
+    const fs::path before = fs::path(KETTLEMOOR_BINARY_DIR) / "screenshots" / "level" / "before_pause.png";
+    fs::create_directories(before.parent_path());
+    ASSERT_TRUE(window->renderer().SaveScreenshot(before.string()));
+
+    player.Press(kWin, ConStrUI::GamePanel, "BtnConfig");
+    player.Frames(30);
+    player.Press(kWin, ConStrUI::ConfigPanel, "BtnHome");
+    player.Frames(60);
+    ExpectShot("home_confirmation");
+    // The bubble lies under the dialog's mask like the rest of the stage, not drawn over it.
+    Picture plain(before), dimmed(fs::path(KETTLEMOOR_BINARY_DIR) / "screenshots" / "level" / "home_confirmation.png");
+    ASSERT_TRUE(plain.surface && dimmed.surface);
+    const int x = static_cast<int>(bubble.x), y = kHeight - 1 - static_cast<int>(bubble.y);
+    ASSERT_TRUE(x >= 0 && x < kWidth && y >= 0 && y < kHeight);
+    const uint8_t* a = plain.At(x, y);
+    const uint8_t* b = dimmed.At(x, y);
+    EXPECT_GT(a[0] + a[1] + a[2], b[0] + b[1] + b[2] + 90)
+        << "the bubble at " << x << "," << y << " is as bright under the mask as without it";
+}
+
+TEST_F(LevelShotTest, TheFailedConditionDrawsItsMarkWithTheUnhappyBubbleLit) {
+    EnterFromSave(100601);
+    RunGoalWindowOut();
+    player.Idle(120);
+    ASSERT_TRUE(player.WaitFor([] { return IsOpen(ConStrUI::FailureConditionPanel); }, 60)) << Windows();
+    player.Frames(40);
+    const std::shared_ptr<Customer> unhappy = ScriptedPlayer::Sheet()->UnHappyCustomer.lock();
+    ASSERT_TRUE(unhappy && unhappy->mUIOrderItem);
+    const engine::Vector2 bubble = testkit::ScreenCentre(unhappy->mUIOrderItem.Get());
+    ExpectShot("failure_condition");
+    Picture shot(std::filesystem::path(KETTLEMOOR_BINARY_DIR) / "screenshots" / "level" / "failure_condition.png");
+    ASSERT_TRUE(shot.surface);
+    const int x = static_cast<int>(bubble.x), y = kHeight - 1 - static_cast<int>(bubble.y);
+    ASSERT_TRUE(x >= 0 && x < kWidth && y >= 0 && y < kHeight);
+    const uint8_t* at = shot.At(x, y);
+    EXPECT_GT(at[0] + at[1] + at[2], 3 * 200) << "the bubble at " << x << "," << y << " is dimmed with the stage";
+}

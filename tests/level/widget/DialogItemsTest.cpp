@@ -90,10 +90,15 @@ TEST_F(DialogItemsTest, ABoosterLockedForAGuideIsSelectableAfterTheNextInit) {
     SetPassed(100601, true);
     SetStock(16, 1);
     UIPropItem* item = Booster(LevelExternalPropEnum::FastCooking);
+    item->Init(100601);
+    EXPECT_TRUE(Shown(item->ObjPropCount));
     item->Init(100101);
     EXPECT_TRUE(item->IsLock()) << "fast cooking opens at 100601 here";
+    EXPECT_FALSE(Shown(item->ObjPropCount)) << "a lock shows no stock, not even the last level's";
+    EXPECT_FALSE(Shown(item->ObjAddProp));
     item->Init(100601);
     EXPECT_FALSE(item->IsLock());
+    EXPECT_TRUE(Shown(item->ObjPropCount));
     item->OnClickProp();
     EXPECT_TRUE(item->IsSelected());
 }
