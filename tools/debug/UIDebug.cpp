@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <charconv>
 
+#include "app/economy/EconomyTip.h"
 #include "app/economy/PlayerEnergyManager.h"
 #include "app/event/RefreshEnergySystemEvent.h"
 #include "app/event/UpgradeEvent.h"
-#include "app/economy/EconomyTip.h"
 #include "app/ui/UIManager.h"
 #include "data/registry/CommonFormManager.h"
 #include "data/registry/StageFormManager.h"
@@ -150,8 +150,7 @@ void UIDebug::InitUpgrade() {
     stages->ClearOptions();
     std::vector<std::string> entries;
     if (mStageDataList)
-        for (const StageData& row : *mStageDataList)
-            entries.push_back(std::to_string(row.Id) + ":" + row.StageName);
+        for (const StageData& row : *mStageDataList) entries.push_back(std::to_string(row.Id) + ":" + row.StageName);
     stages->AddOptions(entries);
     Bind(stages, this, [this](int i) { OnStageSelected(i); });
     Bind(panel->Dropdown_UpgradeItemSelected.Get(), this, [this](int i) { OnItemSelected(i); });
@@ -211,7 +210,8 @@ void UIDebug::OnItemSelected(int index) {
         level = item.UpgradeType == UpgradeEnum::Food ? entry->GetFoodLevel(targets.front())
                                                       : entry->GetContentLevel(targets.front());
     UIDebugPanel* panel = Panel();
-    if (panel && panel->Dropdown_UpgradeLevel) panel->Dropdown_UpgradeLevel->SetValueWithoutNotify(std::max(level - 1, 0));
+    if (panel && panel->Dropdown_UpgradeLevel)
+        panel->Dropdown_UpgradeLevel->SetValueWithoutNotify(std::max(level - 1, 0));
 }
 
 void UIDebug::OnLevelSelected(int index) {

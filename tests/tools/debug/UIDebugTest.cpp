@@ -93,13 +93,12 @@ TEST_P(UnlockWalkTest, PassesTheLevelsAndKeepsThemOverARestart) {
 
 INSTANTIATE_TEST_SUITE_P(
     ShippedStageOne, UnlockWalkTest,
-    ::testing::Values(UnlockCase{"All_100302", Type::All, 100302, {100101, 100201, 100202, 100301, 100302}, 0, 0, 100302},
-                      UnlockCase{"Key_100303", Type::Key, 100303, {100101, 100201, 100301, 100302, 100303}, 1, 0, 100303},
-                      UnlockCase{"Default_100303", Type::Default, 100303, {100101, 100201, 100301}, 0, 0, 100303},
-                      UnlockCase{"Default_200101", Type::Default, 200101,
-                                 With(kStageOneDefault, 200101), 6, 1, 200101},
-                      UnlockCase{"Default_NoGate", Type::Default, 150000, kStageOneDefault, 6,
-                                 1, 101001}),
+    ::testing::Values(
+        UnlockCase{"All_100302", Type::All, 100302, {100101, 100201, 100202, 100301, 100302}, 0, 0, 100302},
+        UnlockCase{"Key_100303", Type::Key, 100303, {100101, 100201, 100301, 100302, 100303}, 1, 0, 100303},
+        UnlockCase{"Default_100303", Type::Default, 100303, {100101, 100201, 100301}, 0, 0, 100303},
+        UnlockCase{"Default_200101", Type::Default, 200101, With(kStageOneDefault, 200101), 6, 1, 200101},
+        UnlockCase{"Default_NoGate", Type::Default, 150000, kStageOneDefault, 6, 1, 101001}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UIDebugTest, AKeyLevelPassedAgainAddsNoSecondKey) {
@@ -247,8 +246,8 @@ TEST_F(UIDebugUpgradeTest, ListsSetByCodeRunNoHandlerAndTheStageListIsFilledOnce
     EXPECT_EQ(upgrades.count, 0);
     EXPECT_EQ(View(panel)->Dropdown_UpgradeStageId->options().size(),
               Kettlemoor::CommonFormManager::GetStageDataList()->size());
-    EXPECT_EQ(View(panel)->Dropdown_UpgradeStageId->options().front().text, "1:" +
-              Kettlemoor::CommonFormManager::GetStageData(1)->StageName);
+    EXPECT_EQ(View(panel)->Dropdown_UpgradeStageId->options().front().text,
+              "1:" + Kettlemoor::CommonFormManager::GetStageData(1)->StageName);
     // A choice by the player runs the handler.
     View(panel)->Dropdown_UpgradeLevel->SetValue(1);
     EXPECT_EQ(upgrades.count, 1);
