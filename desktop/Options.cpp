@@ -66,7 +66,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--scene") {
             const std::string* v = value("a scene name");
             if (!v) return std::nullopt;
-            if (v->empty()) {
+            // An option where the name should be means the name was left out.
+            if (v->empty() || v->front() == '-') {
                 error = "--scene needs a scene name";
                 return std::nullopt;
             }
