@@ -14,15 +14,17 @@
 #include "framework/event/EventManager.h"
 #include "tools/editor/StageEditorManager.h"
 
-KM_REGISTER_COMPONENT(LevelEditorManager, LevelManager, TileCanvas, UICanvas, TileRoot, TileSize,
-                      TileTextPrefab, TileSprite, IndexInOut, InColor, OutColor, StartStageId)
+KM_REGISTER_COMPONENT(LevelEditorManager, LevelManager, TileCanvas, UICanvas, TileRoot, TileSize, TileTextPrefab,
+                      TileSprite, IndexInOut, InColor, OutColor, StartStageId)
 
 namespace fs = std::filesystem;
 
 LevelEditorManager::LevelEditorManager() = default;
 LevelEditorManager::~LevelEditorManager() = default;
 
-LevelEditorManager* LevelEditorManager::Instance() { return dynamic_cast<LevelEditorManager*>(LevelManager::Instance()); }
+LevelEditorManager* LevelEditorManager::Instance() {
+    return dynamic_cast<LevelEditorManager*>(LevelManager::Instance());
+}
 
 // ---------------------------------------------------------------- life cycle
 

@@ -20,8 +20,8 @@
 #include "tools/editor/MouseDragger.h"
 #include "tools/editor/UIEditor.h"
 
-KM_REGISTER_COMPONENT(StageEditorManager, StageManager, TileCanvas, TileTextPrefab, TileSprite, TileRoot, TransInOutRoot,
-                      TransDineAreaRoot)
+KM_REGISTER_COMPONENT(StageEditorManager, StageManager, TileCanvas, TileTextPrefab, TileSprite, TileRoot,
+                      TransInOutRoot, TransDineAreaRoot)
 
 void StageEditorManager::Start() { engine::Log::Info("TODO：注册屏幕更改事件"); }
 
@@ -87,9 +87,8 @@ void StageEditorManager::SetTileSortingOrder(int order) {
 // ---------------------------------------------------------------- contents
 
 void StageEditorManager::ClearTiles() {
-    for (const auto& column : mEditorTiles)
-        for (const auto& tile : column)
-            if (StageEditorTile* t = tile.Get()) engine::DestroyImmediate(t->gameObject());
+    if (engine::GameObject* labels = mLabelHolder.Get()) engine::DestroyImmediate(labels);
+    if (engine::GameObject* tiles = mTileHolder.Get()) engine::DestroyImmediate(tiles);
     mEditorTiles.clear();
 }
 
@@ -104,15 +103,31 @@ engine::Routine StageEditorManager::PlaceLabel(engine::Ref<engine::Transform> ti
     auto* uiRect = dynamic_cast<engine::RectTransform*>(ui->transform());
     const engine::Vector3 screen = camera->WorldToScreenPoint(t->position());
     engine::Vector2 local;
-    if (uiRect && engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(uiRect, {screen.x, screen.y},
-                                                                                 nullptr, local))
+    if (uiRect &&
+        engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(uiRect, {screen.x, screen.y}, nullptr, local))
         rect->SetLocalPosition({local.x, local.y, 0});
 }
 
 void StageEditorManager::BuildTiles() {
     ClearTiles();
     if (!StageInfo) return;
-    engine::Transform* root = TileRoot ? TileRoot.Get() : transform();
+    engine::Transform* tileRoot = TileRoot ? TileRoot.Get() : transform();
+    engine::GameObject* holder = engine::GameObject::Create("Tiles", tileRoot);
+    mTileHolder = holder;
+    engine::Transform* root = holder->transform();
+    engine::Transform* labelRoot = nullptr;
+    if (TileCanvas) {
+        auto rect = std::make_unique<engine::RectTransform>();
+        engine::GameObject* labels =
+            engine::GameObject::CreateWithTransform("Labels", std::move(rect), TileCanvas->transform());
+        auto* labelRect = static_cast<engine::RectTransform*>(labels->transform());
+        labelRect->SetAnchorMin({0, 0});
+        labelRect->SetAnchorMax({1, 1});
+        labelRect->SetSizeDelta({0, 0});
+        TransformExtension::Reset(labelRect);
+        mLabelHolder = labels;
+        labelRoot = labelRect;
+    }
     mEditorTiles.assign(static_cast<size_t>(std::max(StageInfo->StageWidth, 0)), {});
     for (int x = 0; x < StageInfo->StageWidth; ++x) {
         mEditorTiles[static_cast<size_t>(x)].resize(static_cast<size_t>(std::max(StageInfo->StageHeight, 0)));
@@ -126,8 +141,8 @@ void StageEditorManager::BuildTiles() {
                 engine::GameObject::Create("tile_" + std::to_string(x) + "_" + std::to_string(y), root);
             auto* tile = go->AddComponent<StageEditorTile>();
             engine::Text* label = nullptr;
-            if (TileTextPrefab && TileCanvas) {
-                if (engine::GameObject* text = engine::Instantiate(TileTextPrefab, TileCanvas->transform())) {
+            if (TileTextPrefab && labelRoot) {
+                if (engine::GameObject* text = engine::Instantiate(TileTextPrefab, labelRoot)) {
                     TransformExtension::Reset(text->transform());
                     label = text->GetComponentInChildren<engine::Text>();
                     if (isActiveAndEnabled()) StartCoroutine(PlaceLabel(go->transform(), text->transform()));
@@ -141,7 +156,7 @@ void StageEditorManager::BuildTiles() {
     }
     const float z = GameCamera ? GameCamera->transform()->position().z : 0;
     const engine::Vector3 rootPos = ToScenePos({0, 0, 0});
-    root->SetPosition({rootPos.x, rootPos.y, z});
+    tileRoot->SetPosition({rootPos.x, rootPos.y, z});
 }
 
 void StageEditorManager::ReloadContents() {

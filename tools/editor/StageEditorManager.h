@@ -62,5 +62,9 @@ private:
     engine::Routine PlaceLabel(engine::Ref<engine::Transform> tile, engine::Ref<engine::Transform> label);
 
     std::vector<std::vector<engine::Ref<StageEditorTile>>> mEditorTiles;
+    // Each grid lives in one holder under the tile root and one under the label canvas, so a new
+    // grid drops the old one whole rather than tile by tile.
+    engine::Ref<engine::GameObject> mTileHolder;
+    engine::Ref<engine::GameObject> mLabelHolder;
     engine::Ref<engine::Transform> mMarkerRoot;
 };

@@ -13,14 +13,22 @@
 
 std::string StageEditorStateName(StageEditorState state) {
     switch (state) {
-        case StageEditorState::None: return "None";
-        case StageEditorState::Idle: return "Idle";
-        case StageEditorState::Area: return "Area";
-        case StageEditorState::Customer: return "Customer";
-        case StageEditorState::InOut: return "InOut";
-        case StageEditorState::Play: return "Play";
-        case StageEditorState::Prepare: return "Prepare";
-        case StageEditorState::Tile: return "Tile";
+        case StageEditorState::None:
+            return "None";
+        case StageEditorState::Idle:
+            return "Idle";
+        case StageEditorState::Area:
+            return "Area";
+        case StageEditorState::Customer:
+            return "Customer";
+        case StageEditorState::InOut:
+            return "InOut";
+        case StageEditorState::Play:
+            return "Play";
+        case StageEditorState::Prepare:
+            return "Prepare";
+        case StageEditorState::Tile:
+            return "Tile";
     }
     return std::to_string(static_cast<int>(state));
 }

@@ -37,5 +37,7 @@ void StageEditorTile::SetSortingOrder(int order) {
 }
 
 void StageEditorTile::OnDestroy() {
-    if (engine::Text* label = mTxtTile.Get()) engine::Destroy(label->gameObject());
+    // A label already going with its holder needs nothing more.
+    engine::Text* label = mTxtTile.Get();
+    if (label && !label->gameObject()->IsDestroyRequested()) engine::Destroy(label->gameObject());
 }
