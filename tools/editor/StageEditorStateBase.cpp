@@ -181,6 +181,7 @@ void EditorAreaState::Refresh() {
             if (station) {
                 auto* proto = station->gameObject()->GetComponent<PrototypeContent>();
                 if (!proto) proto = station->gameObject()->AddComponent<PrototypeContent>();
+                proto->ContentAgent = station;  // pickable at once, not only after its start
                 if (proto->HasSelectedRender()) proto->SelectedRender()->gameObject()->SetActive(selected);
             }
             if (area) area->RefreshSortedOrder();

@@ -14,8 +14,11 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "engine/input/Input.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/twod/Camera.h"
+#include "level/station/AreaBase.h"
+#include "level/station/Content.h"
 #include "tools/editor/LevelEditorManager.h"
 #include "tools/editor/MouseDragger.h"
 #include "tools/editor/StageEditorManager.h"
@@ -193,6 +196,33 @@ TEST_F(StageEditorTest, AnAreaDraggedToAnotherTileSavesThatTile) {
     ASSERT_TRUE(editor->SaveStage());
     ASSERT_TRUE(editor->LoadStageById(1));
     EXPECT_EQ(stage->StageInfo->AreaDataList[0].TilePos, (Tile2{5, 4}));
+}
+
+TEST_F(StageEditorTest, ANudgeWaitsTwentyFramesAfterTheLast) {
+    // A station of area 0 placed by hand (the editor makes none of its own).
+    ASSERT_FALSE(stage->GetAreas().empty());
+    AreaBase* area = stage->GetAreas()[0].get();
+    engine::GameObject* go = engine::GameObject::Create("Station", stage->TransCookRoot.Get());
+    Content* station = go->AddComponent<Content>();
+    area->SetCookContent(station);
+    auto data = std::make_shared<AreaEditorData>();
+    editor->EditArea(data);
+    auto* proto = go->GetComponent<PrototypeContent>();
+    ASSERT_NE(proto, nullptr);
+    ASSERT_FALSE(proto->IsLocked());
+    data->SelectedContent = proto;
+    const float x0 = go->transform()->position().x;
+    engine::Input::InjectKey(engine::KeyCode::RightArrow, true);
+    Step(20);
+    EXPECT_FLOAT_EQ(go->transform()->position().x, x0) << "twenty frames of waiting";
+    Step(1);
+    EXPECT_FLOAT_EQ(go->transform()->position().x, x0 + 1);
+    Step(20);
+    EXPECT_FLOAT_EQ(go->transform()->position().x, x0 + 1);
+    Step(1);
+    EXPECT_FLOAT_EQ(go->transform()->position().x, x0 + 2);
+    engine::Input::InjectKey(engine::KeyCode::RightArrow, false);
+    EXPECT_TRUE(log.ContainsSubstring(engine::LogLevel::Info, "Axis Horizontal: "));
 }
 
 TEST_F(StageEditorTest, AFailedWriteKeepsTheOldFileByteForByte) {
