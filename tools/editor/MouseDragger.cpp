@@ -6,6 +6,9 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/TypeRegistry.h"
+#include "engine/twod/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "level/station/AreaBase.h"
 #include "level/station/Content.h"
 #include "tools/editor/LevelEditorManager.h"
@@ -60,6 +63,25 @@ void PrototypeText::SetText(const std::string& text) {
 }
 
 std::string PrototypeText::GetText() const { return Label ? Label->text() : std::string(); }
+
+void PrototypeText::LateUpdate() {
+    engine::Text* label = Label.Get();
+    engine::Transform* target = Target.Get();
+    const engine::Camera* camera = engine::Camera::main();
+    if (!label || !target || !camera) return;
+    label->gameObject()->SetActive(target->gameObject()->activeInHierarchy());
+    auto* rect = dynamic_cast<engine::RectTransform*>(label->transform());
+    auto* parent = rect ? dynamic_cast<engine::RectTransform*>(rect->parent()) : nullptr;
+    if (!parent) return;
+    const engine::Vector3 screen = camera->WorldToScreenPoint(target->position());
+    engine::Vector2 local;
+    if (engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(parent, {screen.x, screen.y}, nullptr, local))
+        rect->SetLocalPosition({local.x, local.y, 0});
+}
+
+void PrototypeText::OnDestroy() {
+    if (engine::Text* label = Label.Get()) engine::Destroy(label->gameObject());
+}
 
 // ---------------------------------------------------------------- prototype
 

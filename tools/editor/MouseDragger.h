@@ -36,6 +36,12 @@ class PrototypeText : public engine::MonoBehaviour {
     engine::Ref<engine::Text> Label;
     void SetText(const std::string& text);
     std::string GetText() const;
+
+protected:
+    /// Keeps the label over its target on screen.
+    void LateUpdate() override;
+    /// The label goes with its marker.
+    void OnDestroy() override;
 };
 
 class Prototype : public MouseDragger {

@@ -285,8 +285,13 @@ bool StageEditorManager::SaveStageInfo() {
     UIGamePanel* view = ui ? ui->gameObject()->GetComponentInChildren<UIGamePanel>() : nullptr;
     engine::Camera* camera = GameCamera.Get();
     if (view && view->BannerTopAnchor && camera) {
-        const engine::Vector3 screen = camera->WorldToScreenPoint(view->BannerTopAnchor->position());
-        const engine::Vector3 world = camera->ScreenToWorldPoint(screen);
+        // The same way to the screen as the level's camera fit takes: through the canvas's own camera
+        // (none for an overlay canvas, whose positions are screen points already).
+        engine::RectTransform* anchor = view->BannerTopAnchor.Get();
+        const engine::Canvas* canvas = anchor->gameObject()->GetComponentInParent<engine::Canvas>(true);
+        const engine::Camera* uiCamera = canvas && canvas->rootCanvas() ? canvas->rootCanvas()->worldCamera() : nullptr;
+        const engine::Vector2 screen = engine::RectTransformUtility::WorldToScreenPoint(uiCamera, anchor->position());
+        const engine::Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
         StageInfo->CameraToBannerTopDis = camera->transform()->position().y - world.y;
     }
     return true;

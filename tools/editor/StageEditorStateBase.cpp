@@ -57,6 +57,8 @@ void StageEditorStateBase::OnDrag(const engine::Gesture& gesture) {
     StageEditData* data = EditData();
     if (!data) return;
     engine::Log::Info("TODO：如果是刚开始拖拽的阶段");
+    // Only a drag that holds nothing picks: one passing over another marker keeps the one it took.
+    if (data->CurDragging) return;
     const engine::Vector3 world = WorldOf(gesture);
     if (MouseDragger* found = FindSelectedProtoType(world)) {
         data->CurDragging = found;

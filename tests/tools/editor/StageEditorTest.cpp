@@ -188,8 +188,14 @@ TEST_F(StageEditorTest, AnAreaDraggedToAnotherTileSavesThatTile) {
     editor->EditArea(area);
     ASSERT_FALSE(area->AreaItemList.empty());
     Step(2);  // the markers' start
+    // The way a mouse drag arrives: down, drag steps, the drag's end over another area, then up.
+    stage->StageInfo->AreaDataList[1].TilePos = {5, 4};
+    editor->Refresh();
     editor->OnFingerDown(At({3, 4}, engine::GestureType::FingerDown));
     ASSERT_NE(area->CurDragging.Get(), nullptr);
+    editor->OnDrag(At({3, 4}, engine::GestureType::DragBegin));
+    editor->OnDrag(At({4, 4}, engine::GestureType::DragMove));
+    editor->OnDrag(At({5, 4}, engine::GestureType::DragEnd));
     editor->OnFingerUp(At({5, 4}, engine::GestureType::FingerUp));
     EXPECT_EQ(stage->StageInfo->AreaDataList[0].TilePos, (Tile2{5, 4}));
     ASSERT_TRUE(stage->SaveStageInfo());
