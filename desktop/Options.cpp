@@ -24,6 +24,7 @@ const char* UsageText() {
            "  --size WxH          window size in pixels (default 540x960, at most 4096x4096)\n"
            "  --screenshot FILE   save the last frame as a PNG (with --frames; needs a window)\n"
            "  --debug             debug mode\n"
+           "  --scene NAME        start the tool scene NAME instead of the game (needs --debug)\n"
            "  --ads=fill|nofill   whether the simulated advertisements load (default fill)\n"
            "  --reward=grant|skip whether a watched advertisement grants its reward (default grant)\n";
 }
@@ -62,6 +63,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             const std::string* v = value("a folder");
             if (!v) return std::nullopt;
             o.assetsDir = *v;
+        } else if (a == "--scene") {
+            const std::string* v = value("a scene name");
+            if (!v) return std::nullopt;
+            // An option where the name should be means the name was left out.
+            if (v->empty() || v->front() == '-') {
+                error = "--scene needs a scene name";
+                return std::nullopt;
+            }
+            o.scene = *v;
         } else if (a == "--screenshot") {
             const std::string* v = value("a file name");
             if (!v) return std::nullopt;
@@ -87,6 +97,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             error = "unknown option \"" + a + "\"";
             return std::nullopt;
         }
+    }
+    // The tool scenes are for developers: a player's start never reaches them.
+    if (!o.scene.empty() && !o.debug) {
+        error = "--scene needs --debug";
+        return std::nullopt;
     }
     if (o.headless && !o.screenshot.empty()) {
         error = "--screenshot needs a window: nothing is drawn with --headless";

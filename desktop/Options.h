@@ -23,6 +23,7 @@ struct Options {
     int width = 540;
     int height = 960;
     bool debug = false;
+    std::string scene;                // --scene NAME: a tool scene in place of the start scene (debug mode only)
     engine::DesktopHostOptions host;  // --ads=fill|nofill, --reward=grant|skip
 };
 

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 
 namespace desktop {
 
@@ -159,6 +160,10 @@ bool SdlPlatform::PumpEvents() {
             case Type::Scroll:
                 engine::Input::InjectMouseScroll(e.scroll);
                 engine::EventSystem::InjectScroll(e.position, e.scroll);
+                break;
+            case Type::TextInput:
+                // Typed text goes to the focused field (the debug panel's number fields).
+                engine::InputField::InjectText(e.text);
                 break;
             case Type::KeyDown:
             case Type::KeyUp:

@@ -69,8 +69,11 @@ int main(int argc, char** argv) {
     // One shared asset, held for the run: --debug reaches every holder, the start scene's bridge included.
     const std::shared_ptr<BuildConfig> buildConfig = BuildConfig::Load();
     if (buildConfig && options.debug) buildConfig->DebugMode = true;
-    if (!engine::SceneManager::LoadScene("StartScene")) {
-        engine::Log::Error("The start scene could not be loaded; check the assets folder");
+    const std::string firstScene = options.scene.empty() ? "StartScene" : options.scene;
+    if (!engine::SceneManager::LoadScene(firstScene)) {
+        engine::Log::Error(options.scene.empty()
+                               ? std::string("The start scene could not be loaded; check the assets folder")
+                               : "The scene \"" + firstScene + "\" could not be loaded; check its name");
         return 1;
     }
     desktop::WarnIfProgressNotKept(engine, dataFolder->folder);

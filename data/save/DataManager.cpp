@@ -29,7 +29,7 @@ void DataManager::OnDestroy() {
 }
 
 void DataManager::SaveLocalData() {
-    if (!_localData || !mIsDirty) return;
+    if (!_localData || !mIsDirty || mStopped) return;
     mIsDirty = false;
     LocalData& data = *_localData;
     if (auto* record = data.CurrencyLocalDataAgent()) record->SaveLocalData();

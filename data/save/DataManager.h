@@ -33,6 +33,8 @@ class DataManager : public MonoSingletonPersistent<DataManager> {
     /// Some record changed since the last save pass.
     void SetDirty() { mIsDirty = true; }
     bool IsDirty() const { return mIsDirty; }
+    /// No record is written from now on, not even on the way out (the store is about to be erased).
+    void StopSaving() { mStopped = true; }
 
 protected:
     void Update() override;
@@ -49,4 +51,5 @@ private:
     std::unique_ptr<GlobalData> _globalData;
     std::unique_ptr<LocalData> _localData;
     bool mIsDirty = false;
+    bool mStopped = false;
 };

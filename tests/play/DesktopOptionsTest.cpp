@@ -86,8 +86,30 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"HeadlessScreenshot", kDummyVideo, "--headless --screenshot shot.png", "--screenshot needs a window"},
         Refused{"HugeSize", kDummyVideo, "--size 16000x16000", "--size is at most 4096x4096, got \"16000x16000\""},
         Refused{"WideSize", kDummyVideo, "--size 4097x100", "--size is at most 4096x4096"},
-        Refused{"TallSize", kDummyVideo, "--size 100x4097", "--size is at most 4096x4096"}),
+        Refused{"TallSize", kDummyVideo, "--size 100x4097", "--size is at most 4096x4096"},
+        Refused{"SceneWithoutDebug", kDummyVideo, "--headless --scene StageEditor", "--scene needs --debug"},
+        Refused{"SceneWithoutName", kDummyVideo, "--debug --headless --scene", "--scene needs a scene name"}),
     [](const ::testing::TestParamInfo<Refused>& info) { return std::string(info.param.name); });
+
+TEST(DesktopScene, ARefusedSceneShowsTheUsage) {
+    Scratch scratch("scene-usage");
+    const GameRun run = Start(kDummyVideo, "--headless --scene SampleGrid --frames 2", scratch);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("Usage: kettlemoor"), std::string::npos) << run.err;
+}
+
+TEST(DesktopScene, EveryToolSceneRunsSixtyFramesWithoutAnErrorLine) {
+    for (const char* scene :
+         {"StageEditor", "SampleGrid", "SampleWalkers", "SampleTabs", "SamplePositions", "SampleSkeleton"}) {
+        Scratch scratch(std::string("scene-") + scene);
+        const GameRun run = Start(kDummyVideo,
+                                  std::string("--debug --headless --frames 60 --scene ") + scene + " --data-dir " +
+                                      (scratch / "data").string(),
+                                  scratch);
+        EXPECT_EQ(run.exitCode, 0) << scene << "\n" << run.err;
+        EXPECT_EQ(run.err.find("[error]"), std::string::npos) << scene << "\n" << run.err;
+    }
+}
 
 struct Allowed {
     const char* name;

@@ -1,0 +1,144 @@
+// The developer tools' costs: the debug panel's unlock walk over the shipped world, and the stage
+// editor's grid, frame, and capture with its atomic save.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "data/registry/CommonFormManager.h"
+#include "data/save/DataManager.h"
+#include "data/world/WorldDataManager.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/SdlRenderer.h"
+#include "tools/debug/UIDebug.h"
+#include "tools/editor/LevelEditorManager.h"
+#include "tools/editor/StageEditorManager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The shipped assets mirrored (files linked) into a scratch folder, so a save writes no shipped file.
+struct ScratchAssets {
+    fs::path root = fs::temp_directory_path() / ("kettlemoor-toolsbench-" + std::to_string(::getpid()));
+    fs::path previous = engine::Resources::Root();
+    ScratchAssets() {
+        const fs::path shipped = KETTLEMOOR_ASSETS_DIR;
+        fs::remove_all(root);
+        for (const auto& entry : fs::recursive_directory_iterator(shipped)) {
+            const fs::path target = root / fs::relative(entry.path(), shipped);
+            if (entry.is_directory())
+                fs::create_directories(target);
+            else
+                fs::create_symlink(entry.path(), target);
+        }
+        engine::Resources::SetRoot(root);
+        engine::Resources::ClearCache();
+    }
+    ~ScratchAssets() {
+        engine::Resources::SetRoot(previous);
+        engine::Resources::ClearCache();
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+};
+
+void BM_DebugUnlockWorld(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    engine::Engine e;
+    Kettlemoor::CommonFormManager::Init();
+    WorldDataManager::Instance()->Init();
+    DataManager* data = DataManager::Instance();
+    for (auto _ : state) {
+        state.PauseTiming();
+        data->Init();
+        data->InitLocalData();
+        state.ResumeTiming();
+        UIDebug::UnlockLevels(*data->LocalDataAgent(), 201001, UIDebug::UnlockLevelType::Default);
+    }
+    engine::Log::SetEcho(true);
+}
+BENCHMARK(BM_DebugUnlockWorld)->Unit(benchmark::kMicrosecond);
+
+/// The editor scene, loaded and started.
+LevelEditorManager* StartEditor(engine::Engine& e) {
+    Kettlemoor::CommonFormManager::Init();
+    if (!engine::SceneManager::LoadScene("StageEditor")) return nullptr;
+    e.Tick(1.0f / 60);
+    e.Tick(1.0f / 60);
+    return LevelEditorManager::Instance();
+}
+
+void BM_EditorTileGrid(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    ScratchAssets assets;
+    {
+        engine::Engine e;
+        LevelEditorManager* editor = StartEditor(e);
+        StageEditorManager* stage = editor ? editor->StageEditor.Get() : nullptr;
+        if (!stage) {
+            state.SkipWithError("no editor");
+            return;
+        }
+        for (auto _ : state) {
+            // 24 × 40 tiles of 32, each with its label and the routine that places it.
+            stage->StageInfo = std::make_unique<StageInfoData>(32, 32, 24, 40);
+            stage->ReloadContents();
+            benchmark::DoNotOptimize(stage->TileCount());
+        }
+        state.counters["tiles"] = stage->TileCount();
+    }
+    engine::Log::SetEcho(true);
+}
+BENCHMARK(BM_EditorTileGrid)->Unit(benchmark::kMillisecond);
+
+void BM_EditorFrame(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    ScratchAssets assets;
+    {
+        engine::Engine e;
+        engine::Screen::SetResolution(540, 960);
+        auto renderer = engine::SdlRenderer::CreateOffscreen(540, 960);
+        if (!renderer) {
+            state.SkipWithError("no software renderer");
+            return;
+        }
+        engine::RenderHook hook(e, *renderer);
+        LevelEditorManager* editor = StartEditor(e);
+        if (!editor) {
+            state.SkipWithError("no editor");
+            return;
+        }
+        for (int i = 0; i < 40; ++i) e.Tick(1.0f / 60);  // the labels are placed after half a second
+        for (auto _ : state) e.Tick(1.0f / 60);
+    }
+    engine::Log::SetEcho(true);
+}
+BENCHMARK(BM_EditorFrame)->Unit(benchmark::kMillisecond);
+
+void BM_EditorCaptureAndSave(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    ScratchAssets assets;
+    {
+        engine::Engine e;
+        LevelEditorManager* editor = StartEditor(e);
+        StageEditorManager* stage = editor ? editor->StageEditor.Get() : nullptr;
+        if (!stage) {
+            state.SkipWithError("no editor");
+            return;
+        }
+        for (auto _ : state) {
+            stage->SaveStageInfo();
+            if (!editor->SaveStage()) state.SkipWithError("the save failed");
+        }
+    }
+    engine::Log::SetEcho(true);
+}
+BENCHMARK(BM_EditorCaptureAndSave)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
