@@ -128,9 +128,9 @@ private:
     std::vector<float> values_;  // per parameter (triggers: 1 while set)
     float speed_ = 1;
     int state_ = -1;
-    float time_ = 0;          // seconds in the state
-    bool entered_ = false;    // the state's first step has run
-    int serial_ = 0;          // counts state entries, so a step notices a handler's Play
+    float time_ = 0;        // seconds in the state
+    bool entered_ = false;  // the state's first step has run
+    int serial_ = 0;        // counts state entries, so a step notices a handler's Play
     // No transition can fire until a parameter or the state changes: the last check found none and none
     // of the state's transitions waits for an exit time.
     bool settled_ = false;

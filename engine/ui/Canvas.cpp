@@ -106,8 +106,14 @@ bool ContainsInclusive(const Rect& r, Vector2 p) {
 
 template <class T>
 T* EnabledOnSlow(const GameObject* go) {
-    for (const auto& c : go->components())
-        if (auto* t = dynamic_cast<T*>(c.get()); t && t->enabled()) return t;
+    // The registered type chain answers "is it a T" without the string compares of a dynamic cast
+    // (nothing derives from these types without registering).
+    const TypeInfo* type = T::StaticType();
+    for (const auto& c : go->components()) {
+        const TypeInfo* info = c ? c->GetTypeInfo() : nullptr;
+        if (info ? !info->IsA(type) : !dynamic_cast<T*>(c.get())) continue;
+        if (auto* t = static_cast<T*>(c.get()); t->enabled()) return t;
+    }
     return nullptr;
 }
 
@@ -399,16 +405,16 @@ void Canvas::BuildNodes() {
             n.mask = ui.mask;
         } else
             for (const auto& c : go->components()) {
-            auto* ub = dynamic_cast<UIBehaviour*>(c.get());
-            if (!ub) continue;
-            if (auto* cv = dynamic_cast<Canvas*>(ub); cv && cv != this && cv->enabled() && cv->overrideSorting_) {
-                n.transform = nullptr;  // a sorting canvas of its own: not drawn here
-                break;
+                auto* ub = dynamic_cast<UIBehaviour*>(c.get());
+                if (!ub) continue;
+                if (auto* cv = dynamic_cast<Canvas*>(ub); cv && cv != this && cv->enabled() && cv->overrideSorting_) {
+                    n.transform = nullptr;  // a sorting canvas of its own: not drawn here
+                    break;
+                }
+                if (!n.group) n.group = dynamic_cast<CanvasGroup*>(ub);
+                if (!n.graphic) n.graphic = dynamic_cast<Graphic*>(ub);
+                if (!n.mask) n.mask = dynamic_cast<MaskBase*>(ub);
             }
-            if (!n.group) n.group = dynamic_cast<CanvasGroup*>(ub);
-            if (!n.graphic) n.graphic = dynamic_cast<Graphic*>(ub);
-            if (!n.mask) n.mask = dynamic_cast<MaskBase*>(ub);
-        }
         if (!n.transform) continue;
         const int index = static_cast<int>(nodes_.size());
         nodes_.push_back(n);
