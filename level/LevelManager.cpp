@@ -260,8 +260,15 @@ void LevelManager::ReturnToMainScene() {
 void LevelManager::ContentsUpdate(float dt) {
     StageManager* stage = StageManagerAgent.Get();
     if (!stage) return;
-    for (Content* content : stage->GetAreaContents())
+    // A snapshot, as a station's update may change the areas; a nested call (a station updating the
+    // stations) takes a buffer of its own.
+    std::vector<Content*> contents = std::move(mContentsBuffer);
+    stage->GetAreaContents(contents);
+    const engine::Ref<LevelManager> alive(this);
+    for (Content* content : contents)
         if (content) content->OnUpdate(dt);
+    contents.clear();
+    if (alive) mContentsBuffer = std::move(contents);
 }
 
 // ---------------------------------------------------------------- stage

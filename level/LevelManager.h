@@ -215,4 +215,6 @@ private:
     void StopTouchListening();
 
     bool mIsTouchListening = false;
+    /// The stations ContentsUpdate walks this frame, kept so a frame allocates nothing for them.
+    std::vector<Content*> mContentsBuffer;
 };

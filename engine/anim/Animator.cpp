@@ -160,6 +160,11 @@ void Animator::OnDisable() { AnimatorSystem::Get().Remove(this); }
 
 // ---------------------------------------------------------------- parameters
 
+void Animator::SetValue(int index, float value) {
+    values_[static_cast<size_t>(index)] = value;
+    settled_ = false;
+}
+
 int Animator::Param(int hash, AnimatorParameterType type) const {
     if (!controller_) return -1;
     const int i = controller_->FindParameter(hash);
@@ -168,20 +173,19 @@ int Animator::Param(int hash, AnimatorParameterType type) const {
 }
 
 void Animator::SetTrigger(int id) {
-    if (int i = Param(id, AnimatorParameterType::Trigger); i >= 0) values_[static_cast<size_t>(i)] = 1;
+    if (int i = Param(id, AnimatorParameterType::Trigger); i >= 0) SetValue(i, 1);
 }
 void Animator::ResetTrigger(int id) {
-    if (int i = Param(id, AnimatorParameterType::Trigger); i >= 0) values_[static_cast<size_t>(i)] = 0;
+    if (int i = Param(id, AnimatorParameterType::Trigger); i >= 0) SetValue(i, 0);
 }
 void Animator::SetInteger(int id, int value) {
-    if (int i = Param(id, AnimatorParameterType::Int); i >= 0)
-        values_[static_cast<size_t>(i)] = static_cast<float>(value);
+    if (int i = Param(id, AnimatorParameterType::Int); i >= 0) SetValue(i, static_cast<float>(value));
 }
 void Animator::SetFloat(int id, float value) {
-    if (int i = Param(id, AnimatorParameterType::Float); i >= 0) values_[static_cast<size_t>(i)] = value;
+    if (int i = Param(id, AnimatorParameterType::Float); i >= 0) SetValue(i, value);
 }
 void Animator::SetBool(int id, bool value) {
-    if (int i = Param(id, AnimatorParameterType::Bool); i >= 0) values_[static_cast<size_t>(i)] = value ? 1.0f : 0.0f;
+    if (int i = Param(id, AnimatorParameterType::Bool); i >= 0) SetValue(i, value ? 1.0f : 0.0f);
 }
 int Animator::GetInteger(int id) const {
     const int i = Param(id, AnimatorParameterType::Int);
@@ -227,6 +231,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const {
 void Animator::EnterState(int state, float normalizedTime) {
     state_ = state;
     ++serial_;
+    settled_ = false;
     const AnimationClip* clip = controller_->ClipOf(state);
     const float length = clip && !fastMode_ ? clip->length : 0;
     time_ = normalizedTime * length;
@@ -268,12 +273,15 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
 }
 
 bool Animator::TryTransitions() {
+    if (settled_) return false;
     const auto& all = controller_->transitions();
+    bool timed = false;
     const AnimationClip* clip = controller_->ClipOf(state_);
     const float length = clip && !fastMode_ ? clip->length : 0;
     const float normalized = length > 0 ? time_ / length : (entered_ ? 1.0f : 0.0f);
     auto tryOne = [&](int index) {
         const AnimatorTransition& t = all[static_cast<size_t>(index)];
+        timed = timed || t.hasExitTime;
         if (t.from < 0 && t.to == state_ && !t.canTransitionToSelf) return false;
         if (t.hasExitTime && (!entered_ || normalized < t.exitTime)) return false;
         if (!ConditionsHold(t)) return false;
@@ -288,6 +296,7 @@ bool Animator::TryTransitions() {
         if (tryOne(i)) return true;
     for (int i : controller_->states()[static_cast<size_t>(state_)].transitions)
         if (tryOne(i)) return true;
+    settled_ = !timed;
     return false;
 }
 

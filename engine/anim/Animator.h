@@ -120,15 +120,20 @@ private:
     void ApplyTracks(const AnimationClip& clip, float time);
     void BindTracks(const AnimationClip& clip);
     int Param(int hash, AnimatorParameterType type) const;
+    /// Writes a parameter; the next step checks the transitions again.
+    void SetValue(int index, float value);
 
     std::string controllerPath_;
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<float> values_;  // per parameter (triggers: 1 while set)
     float speed_ = 1;
     int state_ = -1;
-    float time_ = 0;          // seconds in the state
-    bool entered_ = false;    // the state's first step has run
-    int serial_ = 0;          // counts state entries, so a step notices a handler's Play
+    float time_ = 0;        // seconds in the state
+    bool entered_ = false;  // the state's first step has run
+    int serial_ = 0;        // counts state entries, so a step notices a handler's Play
+    // No transition can fire until a parameter or the state changes: the last check found none and none
+    // of the state's transitions waits for an exit time.
+    bool settled_ = false;
     float appliedTime_ = -1;  // clip time last applied, to skip repeated identical poses
     std::vector<Binding> bindings_;
     int systemIndex_ = -1;

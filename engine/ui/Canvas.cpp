@@ -105,10 +105,41 @@ bool ContainsInclusive(const Rect& r, Vector2 p) {
 }
 
 template <class T>
-T* EnabledOn(const GameObject* go) {
-    for (const auto& c : go->components())
-        if (auto* t = dynamic_cast<T*>(c.get()); t && t->enabled()) return t;
+T* EnabledOnSlow(const GameObject* go) {
+    // The registered type chain answers "is it a T" without the string compares of a dynamic cast
+    // (nothing derives from these types without registering).
+    const TypeInfo* type = T::StaticType();
+    for (const auto& c : go->components()) {
+        const TypeInfo* info = c ? c->GetTypeInfo() : nullptr;
+        if (info ? !info->IsA(type) : !dynamic_cast<T*>(c.get())) continue;
+        if (auto* t = static_cast<T*>(c.get()); t->enabled()) return t;
+    }
     return nullptr;
+}
+
+/// The first enabled T on the object; a rectangle's cached lists answer without type checks when it
+/// has at most one T.
+template <class T>
+T* EnabledOn(const GameObject* go) {
+    RectTransform* rt = AsRectTransform(go->transform());
+    if (!rt) return EnabledOnSlow<T>(go);
+    const UIComponentCache& ui = rt->uiComponents();
+    T* first = nullptr;
+    int count = 0;
+    if constexpr (std::is_same_v<T, Canvas>) {
+        first = ui.canvas;
+        count = ui.canvasCount;
+    } else if constexpr (std::is_same_v<T, CanvasScaler>) {
+        first = ui.scaler;
+        count = ui.scalerCount;
+    } else if constexpr (std::is_same_v<T, GraphicRaycaster>) {
+        first = ui.raycaster;
+        count = ui.raycasterCount;
+    } else {
+        return EnabledOnSlow<T>(go);
+    }
+    if (count > 1) return EnabledOnSlow<T>(go);
+    return first && first->enabled() ? first : nullptr;
 }
 
 Canvas* EnabledCanvasAbove(const Transform* t) {
@@ -277,9 +308,16 @@ void Canvas::UpdateRootPlacement() {
 void Canvas::UpdateRootCanvases() {
     UISystem* ui = UISystem::Get();
     if (!ui) return;
-    const std::vector<Canvas*> canvases = ui->canvases;  // placing may enable or disable canvases
-    for (Canvas* c : canvases)
-        if (std::find(ui->canvases.begin(), ui->canvases.end(), c) != ui->canvases.end()) c->UpdateRootPlacement();
+    // Placing may enable or disable canvases: walk a snapshot (a kept buffer, so no allocation), and
+    // look a canvas up in the live list only once the UI version has moved (enabling and disabling move it).
+    std::vector<Canvas*> snapshot = std::move(ui->placementScratch);
+    snapshot.assign(ui->canvases.begin(), ui->canvases.end());
+    const uint64_t version = ui->version();
+    for (Canvas* c : snapshot)
+        if (ui->version() == version || std::find(ui->canvases.begin(), ui->canvases.end(), c) != ui->canvases.end())
+            c->UpdateRootPlacement();
+    snapshot.clear();
+    ui->placementScratch = std::move(snapshot);
 }
 
 void Canvas::ForceUpdateCanvases() {
@@ -349,17 +387,34 @@ void Canvas::BuildNodes() {
         n.transform = t;
         n.rect = AsRectTransform(t);
         n.parent = parent;
-        for (const auto& c : go->components()) {
-            auto* ub = dynamic_cast<UIBehaviour*>(c.get());
-            if (!ub) continue;
-            if (auto* cv = dynamic_cast<Canvas*>(ub); cv && cv != this && cv->enabled() && cv->overrideSorting_) {
-                n.transform = nullptr;  // a sorting canvas of its own: not drawn here
-                break;
+        if (n.rect) {
+            // The rectangle's cached lists: the same first group, graphic and mask as the scan below.
+            const UIComponentCache& ui = n.rect->uiComponents();
+            bool own = false;  // a sorting canvas of its own: not drawn here
+            if (ui.canvasCount == 1) {
+                Canvas* cv = ui.canvas;
+                own = cv != this && cv->enabled() && cv->overrideSorting_;
+            } else if (ui.canvasCount > 1) {
+                for (UIBehaviour* ub : ui.behaviours)
+                    if (auto* cv = dynamic_cast<Canvas*>(ub); cv && cv != this && cv->enabled() && cv->overrideSorting_)
+                        own = true;
             }
-            if (!n.group) n.group = dynamic_cast<CanvasGroup*>(ub);
-            if (!n.graphic) n.graphic = dynamic_cast<Graphic*>(ub);
-            if (!n.mask) n.mask = dynamic_cast<MaskBase*>(ub);
-        }
+            if (own) continue;
+            n.group = ui.group;
+            n.graphic = ui.graphic;
+            n.mask = ui.mask;
+        } else
+            for (const auto& c : go->components()) {
+                auto* ub = dynamic_cast<UIBehaviour*>(c.get());
+                if (!ub) continue;
+                if (auto* cv = dynamic_cast<Canvas*>(ub); cv && cv != this && cv->enabled() && cv->overrideSorting_) {
+                    n.transform = nullptr;  // a sorting canvas of its own: not drawn here
+                    break;
+                }
+                if (!n.group) n.group = dynamic_cast<CanvasGroup*>(ub);
+                if (!n.graphic) n.graphic = dynamic_cast<Graphic*>(ub);
+                if (!n.mask) n.mask = dynamic_cast<MaskBase*>(ub);
+            }
         if (!n.transform) continue;
         const int index = static_cast<int>(nodes_.size());
         nodes_.push_back(n);

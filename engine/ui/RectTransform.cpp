@@ -5,9 +5,12 @@
 #include "engine/GameObject.h"
 #include "engine/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/UIBehaviour.h"
 #include "engine/ui/UISystem.h"
 
@@ -118,7 +121,21 @@ const UIComponentCache& RectTransform::uiComponents() const {
         if (auto* g = dynamic_cast<ILayoutGroup*>(ub)) cache_.groups.emplace_back(ub, g);
         if (auto* i = dynamic_cast<ILayoutIgnorer*>(ub)) cache_.ignorers.emplace_back(ub, i);
         if (auto* f = dynamic_cast<ICanvasRaycastFilter*>(ub)) cache_.raycastFilters.emplace_back(ub, f);
-        if (!cache_.canvas) cache_.canvas = dynamic_cast<Canvas*>(ub);
+        if (auto* cv = dynamic_cast<Canvas*>(ub)) {
+            if (!cache_.canvas) cache_.canvas = cv;
+            ++cache_.canvasCount;
+        }
+        if (!cache_.group) cache_.group = dynamic_cast<CanvasGroup*>(ub);
+        if (!cache_.graphic) cache_.graphic = dynamic_cast<Graphic*>(ub);
+        if (!cache_.mask) cache_.mask = dynamic_cast<MaskBase*>(ub);
+        if (auto* sc = dynamic_cast<CanvasScaler*>(ub)) {
+            if (!cache_.scaler) cache_.scaler = sc;
+            ++cache_.scalerCount;
+        }
+        if (auto* gr = dynamic_cast<GraphicRaycaster*>(ub)) {
+            if (!cache_.raycaster) cache_.raycaster = gr;
+            ++cache_.raycasterCount;
+        }
     }
     cache_.controllers.insert(cache_.controllers.end(), others.begin(), others.end());
     return cache_;

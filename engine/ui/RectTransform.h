@@ -40,6 +40,11 @@ struct ILayoutGroup;
 struct ILayoutIgnorer;
 struct ICanvasRaycastFilter;
 class Canvas;
+class CanvasGroup;
+class CanvasScaler;
+class Graphic;
+class GraphicRaycaster;
+class MaskBase;
 
 /// The UI behaviours of one object by role, cached until the UI state changes.
 struct UIComponentCache {
@@ -57,6 +62,16 @@ struct UIComponentCache {
     std::vector<std::pair<UIBehaviour*, ICanvasRaycastFilter*>> raycastFilters;
     /// The first canvas on the object (enabled or not).
     Canvas* canvas = nullptr;
+    // The first of each kind the canvas walks and the root placement ask for (enabled or not), and how
+    // many there are: with more than one, the caller looks through `behaviours` itself.
+    int canvasCount = 0;
+    CanvasGroup* group = nullptr;
+    Graphic* graphic = nullptr;
+    MaskBase* mask = nullptr;
+    CanvasScaler* scaler = nullptr;
+    int scalerCount = 0;
+    GraphicRaycaster* raycaster = nullptr;
+    int raycasterCount = 0;
 };
 
 class RectTransform : public Transform {

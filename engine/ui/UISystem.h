@@ -51,6 +51,8 @@ public:
 
     // --- canvases (enabled and active), in no particular order
     std::vector<Canvas*> canvases;
+    /// The root placement's copy of `canvases`, kept between frames.
+    std::vector<Canvas*> placementScratch;
 
     // --- layout
     std::vector<Ref<RectTransform>> layoutQueue;

@@ -35,6 +35,7 @@ CustomerManagerBase* Customers() {
 
 void UIGameModeItem::Init(GameMode mode) {
     mTimeWarning = 0;
+    mShownTime = kNoTimeShown;
     switch (mode) {
         case GameMode::TimeLimit: {
             SetActive(ObjTimeLimit, true);
@@ -62,6 +63,8 @@ void UIGameModeItem::RefreshCustomerCount(int remainCount) {
 }
 
 void UIGameModeItem::RefreshTime(int remainTime) {
+    if (remainTime == mShownTime) return;
+    mShownTime = remainTime;
     const bool red = remainTime < mTimeWarning;
     SetTextActive(TxtRedTimeLimit, red);
     SetTextActive(TxtTimeLimit, !red);

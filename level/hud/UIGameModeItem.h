@@ -17,6 +17,9 @@ class UIGameModeItem : public UIMonoBase {
     engine::Ref<engine::Text> TxtRedTimeLimit;
     /// Seconds under which the time shows red; 0 outside time-limit levels.
     int mTimeWarning = 0;
+    /// The seconds the time shows now: the clock refreshes every frame, the text only when they change.
+    int mShownTime = kNoTimeShown;
+    static constexpr int kNoTimeShown = -2147483647 - 1;
 
     /// The display of the mode, filled from the running level's customer manager.
     void Init(GameMode mode);

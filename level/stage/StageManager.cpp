@@ -177,9 +177,14 @@ bool StageManager::LoadStageInfo(const std::string& json) {
 std::vector<Content*> StageManager::GetAreaContents() const {
     std::vector<Content*> out;
     out.reserve(mStageAreaList.size());
+    GetAreaContents(out);
+    return out;
+}
+
+void StageManager::GetAreaContents(std::vector<Content*>& out) const {
+    out.clear();
     for (const auto& area : mStageAreaList)
         if (Content* station = area->CookContent()) out.push_back(station);
-    return out;
 }
 
 AreaBase* StageManager::GetArea(int areaId) const {

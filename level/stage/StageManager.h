@@ -55,6 +55,8 @@ class StageManager : public MonoBase, public IEventHandler<Kettlemoor::SSP_Refre
     virtual bool LoadStageInfo(const std::string& json);
     /// The station of every area that holds one, in area order.
     std::vector<Content*> GetAreaContents() const;
+    /// The same into `out` (cleared first), so a caller that keeps its buffer allocates nothing per frame.
+    void GetAreaContents(std::vector<Content*>& out) const;
     /// Height of a tile in world units (0 without a layout).
     int TileHeight() const { return StageInfo ? StageInfo->TileHeight : 0; }
     const std::vector<std::shared_ptr<AreaBase>>& GetAreas() const { return mStageAreaList; }
