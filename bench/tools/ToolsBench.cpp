@@ -5,16 +5,24 @@
 
 #include <filesystem>
 
+#include "app/game/GameManager.h"
+#include "app/resources/ResourcesManager.h"
+#include "app/ui/UIManager.h"
 #include "data/registry/CommonFormManager.h"
 #include "data/save/DataManager.h"
+#include "data/save/GlobalData.h"
 #include "data/world/WorldDataManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "engine/Template.h"
 #include "engine/Time.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/twod/Camera.h"
+#include "meta/map/WorldMapController.h"
+#include "meta/map/WorldMapManager.h"
 #include "tools/debug/UIDebug.h"
 #include "tools/editor/LevelEditorManager.h"
 #include "tools/editor/StageEditorManager.h"
@@ -64,6 +72,47 @@ void BM_DebugUnlockWorld(benchmark::State& state) {
     engine::Log::SetEcho(true);
 }
 BENCHMARK(BM_DebugUnlockWorld)->Unit(benchmark::kMicrosecond);
+
+/// The same walk with world 1's map built again over it, as the panel's redraw after an unlock does.
+void BM_DebugUnlockWorldRedraw(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    {
+        engine::Engine e;
+        engine::Screen::SetResolution(1080, 1920);
+        Kettlemoor::CommonFormManager::Init();
+        DataManager* data = DataManager::Instance();
+        data->Init();
+        data->InitLocalData();
+        engine::Instantiate(engine::Template::Load("UI/UIManager"));
+        ResourcesManager::Instance();
+        engine::GameObject* cam = engine::GameObject::Create("Main Camera");
+        cam->SetTag("MainCamera");
+        cam->transform()->SetLocalPosition({0, 0, -10});
+        cam->AddComponent<engine::Camera>()->orthographicSize = 5;
+        GameManager::Instance();
+        e.Tick(1.0f / 60);
+        WorldDataManager::Instance()->Init();
+        data->GlobalDataAgent()->WorldId = 1;
+        auto* map = engine::GameObject::Create("WorldMapManager")->AddComponent<WorldMapManager>();
+        map->Init();
+        e.Tick(1.0f / 60);
+        WorldMapController* controller = map->MapController();
+        if (!controller) {
+            state.SkipWithError("no map");
+            return;
+        }
+        for (auto _ : state) {
+            state.PauseTiming();
+            data->Init();
+            data->InitLocalData();
+            state.ResumeTiming();
+            UIDebug::UnlockLevels(*data->LocalDataAgent(), 201001, UIDebug::UnlockLevelType::Default);
+            controller->Init();
+        }
+    }
+    engine::Log::SetEcho(true);
+}
+BENCHMARK(BM_DebugUnlockWorldRedraw)->Unit(benchmark::kMillisecond);
 
 /// The editor scene, loaded and started.
 LevelEditorManager* StartEditor(engine::Engine& e) {

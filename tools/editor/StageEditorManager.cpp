@@ -128,6 +128,9 @@ void StageEditorManager::BuildTiles() {
         mLabelHolder = labels;
         labelRoot = labelRect;
     }
+    // One label from the template, the rest copied from it: a copy of a live object skips reading the
+    // template's fields again, which made up most of a large grid's build.
+    engine::Ref<engine::GameObject> labelSource;
     mEditorTiles.assign(static_cast<size_t>(std::max(StageInfo->StageWidth, 0)), {});
     for (int x = 0; x < StageInfo->StageWidth; ++x) {
         mEditorTiles[static_cast<size_t>(x)].resize(static_cast<size_t>(std::max(StageInfo->StageHeight, 0)));
@@ -142,7 +145,10 @@ void StageEditorManager::BuildTiles() {
             auto* tile = go->AddComponent<StageEditorTile>();
             engine::Text* label = nullptr;
             if (TileTextPrefab && labelRoot) {
-                if (engine::GameObject* text = engine::Instantiate(TileTextPrefab, labelRoot)) {
+                engine::GameObject* text = labelSource ? engine::Instantiate(labelSource.Get(), labelRoot)
+                                                       : engine::Instantiate(TileTextPrefab, labelRoot);
+                if (text) {
+                    if (!labelSource) labelSource = text;
                     TransformExtension::Reset(text->transform());
                     label = text->GetComponentInChildren<engine::Text>();
                     if (isActiveAndEnabled()) StartCoroutine(PlaceLabel(go->transform(), text->transform()));
