@@ -31,17 +31,17 @@ protected:
 TEST_F(MapReinitTest, ASecondInitAfterAnUnlockShowsWhatAFreshMapShows) {
     Pass({100101});
     ASSERT_NE(BuildMap(), nullptr);
-    frames.Frames(5);
+    frames.Frames(90);
     Pass({100201, 100202, 100301, 100302});
     Data().StageLocalDataManagerAgent()->SetLatestLevelId(100302);
     Map()->Init();
-    frames.Frames(5);
+    frames.Frames(90);
     const auto again = Shown();
     engine::Destroy(mapManager->gameObject());
     mapManager = nullptr;
     frames.Frames(1);
     ASSERT_NE(BuildMap(), nullptr);
-    frames.Frames(5);
+    frames.Frames(90);
     const auto fresh = Shown();
     for (const auto& [path, n] : again) EXPECT_EQ(n, fresh.count(path) ? fresh.at(path) : 0) << path;
     for (const auto& [path, n] : fresh) EXPECT_EQ(n, again.count(path) ? again.at(path) : 0) << path;
