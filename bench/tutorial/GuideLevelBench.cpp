@@ -4,7 +4,8 @@
 //   BM_FirstLevelFrame/1  the same level with its first guide waiting on the player: mask, hole, ring,
 //                         finger and message up, the scripted customer seated. Target: within 5 % of /0.
 //   BM_GuideWindowsMemory the three guide windows made from their templates. Target: under 2 MB
-//                         resident ("rss_kb").
+//                         resident ("rss_kb"). Run it alone (--benchmark_filter=Memory): after the level
+//                         benchmarks the pictures are resident already.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -102,7 +103,8 @@ void BM_GuideWindowsMemory(benchmark::State& state) {
         const long before = ResidentKb();
         state.ResumeTiming();
         std::vector<engine::GameObject*> views;
-        for (const char* name : {"UI/Panel/UIGuideGamePanel", "UI/Panel/UIGuidePropPanel", "UI/Panel/UIGuideUpgradePanel"})
+        for (const char* name :
+             {"UI/Panel/UIGuideGamePanel", "UI/Panel/UIGuidePropPanel", "UI/Panel/UIGuideUpgradePanel"})
             views.push_back(engine::Instantiate(engine::Template::Load(name)));
         engine.Tick(kStep);
         state.PauseTiming();

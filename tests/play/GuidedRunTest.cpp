@@ -62,7 +62,8 @@ protected:
                text.find(std::to_string(guideId)) != std::string::npos;
     }
     static bool LevelIs(int levelId) {
-        return LevelManager::Instance() && LevelManager::LevelId == levelId && LevelManager::Instance()->IsGameRunning();
+        return LevelManager::Instance() && LevelManager::LevelId == levelId &&
+               LevelManager::Instance()->IsGameRunning();
     }
     static bool OnTheMap() {
         return ActiveSceneName() == "MainScene" && SwitchDone() &&
@@ -125,8 +126,7 @@ TEST_F(GuidedRunTest, ANewPlayerFollowsTheGuidesFromTheFirstLevelToTheFirstBoost
     EXPECT_TRUE(Saved(3));
 
     // No step passed for want of its target, and nothing went wrong on the way.
-    for (const engine::LogLine& line : log.Lines())
-        EXPECT_TRUE(line.level == engine::LogLevel::Info) << line.text;
+    for (const engine::LogLine& line : log.Lines()) EXPECT_TRUE(line.level == engine::LogLevel::Info) << line.text;
 
     // A restart reads every guide back.
     Tick();
