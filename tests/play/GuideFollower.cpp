@@ -1,7 +1,9 @@
 #include "tests/play/GuideFollower.h"
 
+#include "engine/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "tests/play/ScriptedPlayer.h"
 #include "tutorial/GuideHandlerBase.h"
@@ -29,13 +31,23 @@ std::optional<engine::Vector2> GuideFollower::HoleCentre() {
     return engine::RectTransformUtility::WorldToScreenPoint(root ? root->eventCamera() : nullptr, mid);
 }
 
-bool GuideFollower::TapHole(ScriptedPlayer& player) {
-    const std::optional<engine::Vector2> at = HoleCentre();
+bool GuideFollower::TapHole(ScriptedPlayer& player) { return TapAt(player, HoleCentre()); }
+
+bool GuideFollower::Tap(ScriptedPlayer& player) {
+    if (!GuideRunning()) return false;
+    if (TapHole(player)) return true;
+    return TapAt(player, engine::Vector2(engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f));
+}
+
+bool GuideFollower::TapAt(ScriptedPlayer& player, std::optional<engine::Vector2> at) {
     if (!at) return false;
+    // A finger reaches both the stage (touches) and the windows and map (pointer events), as on the desktop.
     engine::Input::EnsureAttached();
     engine::Input::InjectTouch(0, engine::TouchPhase::Began, *at);
+    engine::EventSystem::InjectPointerDown(0, *at);
     player.Frames(1);
     engine::Input::InjectTouch(0, engine::TouchPhase::Ended, *at);
+    engine::EventSystem::InjectPointerUp(0, *at);
     player.Frames(1);
     player.Frames(1);
     return true;

@@ -10,6 +10,7 @@
 #include "data/save/GuideLocalData.h"
 #include "data/tables/FailureConditionData.h"
 #include "data/tables/GuideStepDataBase.h"
+#include "engine/host/HostBridge.h"
 #include "framework/event/EventManager.h"
 #include "level/cooking/CookingMethodBase.h"
 #include "tests/level/LevelFixture.h"
@@ -78,6 +79,16 @@ protected:
         EventManager::Instance()->TriggerEvent<Kettlemoor::GuideEvent>()->Data(condition).Trigger();
     }
     CustomerManagerBase* Customers() { return Controller()->GetCustomerManager(); }
+    /// The tutorial's analytics records the host received, as their arguments.
+    std::vector<std::string> Tutorial() const {
+        std::vector<std::string> out;
+        for (const auto& call : host.calls()) {
+            const std::string args = engine::FormatHostArgs(call.args);
+            if (call.method == "RecordBrevantonEvent" && args.find("\"tutorial_") != std::string::npos)
+                out.push_back(args);
+        }
+        return out;
+    }
 
     GameInsideGuideHandler* handler = nullptr;
     std::deque<GuideStepDataBase> rows;
@@ -173,8 +184,10 @@ INSTANTIATE_TEST_SUITE_P(LeavingRunning, AbortTest,
 TEST_F(InLevelGuideTest, BurntFoodStartsItsGuideOnTheStationThatBurnt) {
     Station(102);
     Content* grill = stage->FindContent(102);
+    host.ClearCalls();
     EventManager::Instance()->TriggerEvent<Kettlemoor::FoodBurnEvent>()->Data(grill, 1101).Trigger();
     ASSERT_TRUE(handler->IsRunning());
+    EXPECT_EQ(Tutorial(), std::vector<std::string>{R"("tutorial_begin", "{"level":100101}", "")"});
     EXPECT_EQ(handler->GuideId, 20);
     EXPECT_TRUE(grill->IsGuide) << "marked through the stored burn";
     EXPECT_EQ(handler->StepRunner()->StepContent(), grill);
@@ -189,6 +202,9 @@ TEST_F(InLevelGuideTest, BurntFoodStartsItsGuideOnTheStationThatBurnt) {
     thrown(102, 1101);
     EXPECT_FALSE(handler->IsRunning());
     EXPECT_TRUE(Record()->IsGuideComplete(20));
+    EXPECT_EQ(Tutorial(), (std::vector<std::string>{R"("tutorial_begin", "{"level":100101}", "")",
+                                                    R"("tutorial_end", "{"level":100101,"action":"burnt_food"}", "")"}))
+        << "the analytics name the level and the burnt food";
 
     // Once recorded, a burn is only stored.
     Station(104);

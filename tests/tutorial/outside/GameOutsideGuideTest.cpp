@@ -10,9 +10,14 @@
 #include "app/event/GuideSelectedUpgradeItemEvent.h"
 #include "app/event/GuideUpgradedEvent.h"
 #include "app/ui/UIManager.h"
+#include "data/world/WorldDataManager.h"
+#include "data/world/WorldLevelDataInfo.h"
+#include "data/world/WorldStageDataInfo.h"
 #include "framework/event/EventManager.h"
+#include "level/window/UILevelSelected.h"
 #include "tests/tutorial/GuideFixture.h"
 #include "tutorial/outside/GameOutsideGuideHandler.h"
+#include "tutorial/window/UIGuideProp.h"
 
 namespace {
 
@@ -121,6 +126,50 @@ TEST_F(OutsideGuideTest, AMarkWithoutItsTargetPassesWithAWarning) {
     Tick();
     EXPECT_FALSE(handler->IsRunning());
     EXPECT_TRUE(Recorded(109));
+}
+
+TEST_F(OutsideGuideTest, TheBoosterUnlockEndsItsOwnStepAndNoLaterOne) {
+    // Node 1003's level select, where booster 101 is shown unlocking.
+    WorldDataManager::Instance()->Init();
+    WorldStageDataInfo* stage = WorldDataManager::Instance()->GetWorldStageDataInfo(1);
+    ASSERT_NE(stage, nullptr);
+    WorldLevelDataInfo* node = stage->GetWorldLevelDataInfo(1003);
+    ASSERT_NE(node, nullptr);
+    const UILevelSelected::SelectedNodeSource source = UILevelSelected::GetSelectedNodeSource();
+    UILevelSelected::SetSelectedNodeSource([node] { return node; });
+    UIManager* ui = UIManager::Current();
+    if (!ui->GetRoot(UIRootType::TopWindow)->IsRegistered("UILevelSelectedPanel"))
+        ui->Register<UILevelSelected>(UIRootType::TopWindow, "UILevelSelectedPanel");
+    if (!ui->GetRoot(UIRootType::Guide)->IsRegistered("UIGuidePropPanel"))
+        ui->Register<UIGuideProp>(UIRootType::Guide, "UIGuidePropPanel");
+    auto* select = dynamic_cast<UILevelSelected*>(ui->OpenWindow(UIRootType::TopWindow, "UILevelSelectedPanel"));
+    ASSERT_NE(select, nullptr);
+    Tick(30);  // its show clip
+
+    for (bool endedFirst : {false, true}) {
+        SCOPED_TRACE(endedFirst ? "the step ended before the unlock" : "the unlock ends the step");
+        Record()->SetGuideIdList({});
+        log.Clear();
+        guide = Guide(101, {Step(1, A::MarkPropUnlock, C::TouchAny, "", "UIGuidePropPanel"),
+                            Step(2, A::None, C::ClickLevelPoint, "1002", "UIGuidePropPanel")});
+        handler->StartGuide(&guide);
+        const int first = handler->GuideStepIndex();
+        if (endedFirst) {
+            Make<GuideEvent>()->Data(C::TouchAny).Trigger();
+            Tick();
+            ASSERT_EQ(handler->GuideStepIndex(), first + 1);
+        }
+        Tick(static_cast<int>(0.6f / kStep));
+        EXPECT_TRUE(handler->IsRunning());
+        EXPECT_EQ(handler->GuideStepIndex(), first + 1) << "step 2 waits for its node";
+        EXPECT_FALSE(Finished()) << "the unlock's call back reached a later step";
+        Make<GuideClickLevelPointEvent>()->Data(1002).Trigger();
+        Tick();
+        EXPECT_FALSE(handler->IsRunning());
+        EXPECT_TRUE(Recorded(101));
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+    }
+    UILevelSelected::SetSelectedNodeSource(source);
 }
 
 }  // namespace
