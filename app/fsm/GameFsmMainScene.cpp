@@ -12,7 +12,9 @@
 #include "data/config/ConStr.h"
 #include "data/registry/CommonFormManager.h"
 #include "engine/Log.h"
+#include "engine/render/RenderBackend.h"
 #include "framework/ui/ConStrUI.h"
+#include "framework/ui/Window.h"
 
 const GameWindowTable& GameFsmMainScene::Windows() {
     static const GameWindowTable table = {
@@ -136,7 +138,13 @@ engine::Routine GameFsmMainScene::PreloadWindows() {
     const GameWindowTable& windows = PreloadedWindows();
     for (size_t i = 0; i < windows.size(); ++i) {
         if (i > 0) co_await engine::WaitForNextFrame();
-        if (UIManager* ui = UIManager::Current()) ui->PreloadWindow(windows[i].rootType, windows[i].uiName, {});
+        if (UIManager* ui = UIManager::Current()) {
+            ui->PreloadWindow(windows[i].rootType, windows[i].uiName, {});
+            // Its pictures decoded now, behind the loading screen, so its first opening draws no slow frame.
+            Window* window = ui->FindWindow(windows[i].rootType, windows[i].uiName);
+            if (engine::RenderBackend* drawing = engine::RenderBackend::Current(); drawing && window)
+                drawing->WarmUp(window->ObjPanel.Get());
+        }
         mPreLoadProgress += 1;
     }
     mPreloadOver = true;

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class GameObject;
+
 class RenderBackend {
 public:
     virtual ~RenderBackend() = default;
@@ -23,6 +25,11 @@ public:
     /// Frames drawn so far.
     int framesRendered() const { return framesRendered_; }
     virtual const char* backendName() const = 0;
+    /// Makes ready what drawing `root` and everything under it (shown or not) will need, so its first frame
+    /// on screen costs no more than the next (pictures decoded). Nothing by default.
+    virtual void WarmUp(GameObject* root) { (void)root; }
+    /// The backend a live RenderHook draws the current engine with; null when none.
+    static RenderBackend* Current();
 
 protected:
     int framesRendered_ = 0;
@@ -45,6 +52,7 @@ public:
 
 private:
     Engine* engine_;
+    RenderBackend* backend_;
     Engine::HookId id_;
 };
 

@@ -159,6 +159,17 @@ Rect FitAspect(const Rect& r, Vector2 size) {
 
 int AlignOf(TextAnchor a) { return static_cast<int>(a) % 3; }
 
+/// True when every pixel of an ARGB8888 surface has full alpha.
+bool Opaque(SDL_Surface* s) {
+    if (!s || s->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] >> 24) != 0xff) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- affine
@@ -175,14 +186,15 @@ Affine2D Affine2D::operator*(const Affine2D& o) const {
 
 /// One SDL drawing call with everything that decides its pixels. No padding, so frames compare bytewise.
 struct SdlRenderer::Call {
-    enum Op : uint32_t { Clear, NoClip, Clip, FillRect, Copy, CopyEx, Geometry };
+    enum Op : uint16_t { Clear, NoClip, Clip, FillRect, Copy, CopyEx, Geometry };
     SDL_Texture* texture = nullptr;  // Copy, CopyEx, Geometry (may be null)
-    uint32_t op = Clear;
-    int32_t flip = SDL_FLIP_NONE;              // CopyEx
-    SDL_Color color{0, 0, 0, 0};               // draw colour, or the texture's colour and alpha modulation
-    float degrees = 0;                         // CopyEx
-    SDL_Rect rect{0, 0, 0, 0};                 // Copy/CopyEx source, Clip rectangle
-    SDL_FRect dst{0, 0, 0, 0};                 // FillRect, Copy, CopyEx
+    uint16_t op = Clear;
+    uint16_t opaque = 0;           // FillRect, Copy, CopyEx: every pixel drawn is fully opaque, so no blending
+    int32_t flip = SDL_FLIP_NONE;  // CopyEx
+    SDL_Color color{0, 0, 0, 0};   // draw colour, or the texture's colour and alpha modulation
+    float degrees = 0;             // CopyEx
+    SDL_Rect rect{0, 0, 0, 0};     // Copy/CopyEx source, Clip rectangle
+    SDL_FRect dst{0, 0, 0, 0};     // FillRect, Copy, CopyEx
     uint32_t vertexCount = 0, indexCount = 0;  // Geometry: taken in order from the recording's pools
 };
 
@@ -221,11 +233,13 @@ void SdlRenderer::Run(SDL_Renderer* renderer, const Call& c, const SDL_Vertex* v
             SDL_RenderSetClipRect(renderer, &c.rect);
             break;
         case Call::FillRect:
+            SDL_SetRenderDrawBlendMode(renderer, c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
             SDL_RenderFillRectF(renderer, &c.dst);
             break;
         case Call::Copy:
         case Call::CopyEx:
+            SDL_SetTextureBlendMode(c.texture, c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
             SDL_SetTextureAlphaMod(c.texture, c.color.a);
             if (c.op == Call::Copy)
@@ -235,7 +249,9 @@ void SdlRenderer::Run(SDL_Renderer* renderer, const Call& c, const SDL_Vertex* v
                                   static_cast<SDL_RendererFlip>(c.flip));
             break;
         case Call::Geometry:
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
             if (c.texture) {
+                SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
                 SDL_SetTextureColorMod(c.texture, 255, 255, 255);
                 SDL_SetTextureAlphaMod(c.texture, 255);
             }
@@ -340,11 +356,15 @@ void SdlRenderer::Release(Texture& t) {
     if (t.texture) SDL_DestroyTexture(t.texture);
     for (SDL_Texture* m : t.mirrored)
         if (m) SDL_DestroyTexture(m);
+    for (SDL_Surface* m : t.mirroredSurface)
+        if (m) SDL_FreeSurface(m);
     if (t.surface) SDL_FreeSurface(t.surface);
     t = Texture{};
 }
 
 SdlRenderer::~SdlRenderer() {
+    for (auto& [key, s] : scaled_)
+        if (s.texture) SDL_DestroyTexture(s.texture);
     for (auto* cache : {&textures_, &texts_, &placeholders_})
         for (auto& [key, t] : *cache) Release(t);
     for (auto& [key, f] : fonts_)
@@ -483,6 +503,7 @@ const SdlRenderer::Texture* SdlRenderer::TextureOf(const Sprite& sprite) {
                 t.width = argb->w;
                 t.height = argb->h;
                 if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+                t.opaque = Opaque(argb);
                 if (software_ && t.texture)
                     t.surface = argb;
                 else
@@ -511,9 +532,68 @@ SDL_Texture* SdlRenderer::Mirrored(const Texture& tex, int which) {
             std::copy(in, in + src->w, out);
     }
     slot = SDL_CreateTextureFromSurface(renderer_, dst);
-    SDL_FreeSurface(dst);
-    if (slot) SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_BLEND);
+    if (slot) {
+        SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_BLEND);
+        const_cast<Texture&>(tex).mirroredSurface[which] = dst;
+    } else {
+        SDL_FreeSurface(dst);
+    }
     return slot;
+}
+
+size_t SdlRenderer::ScaledKeyHash::operator()(const ScaledKey& k) const {
+    size_t h = std::hash<const void*>()(k.source);
+    for (int v : {k.x, k.y, k.sw, k.sh, k.w, k.h}) h = h * 1000003u ^ std::hash<int>()(v);
+    return h;
+}
+
+void SdlRenderer::UseScaled(SDL_Surface* source, Call& call) {
+    // SDL's software renderer truncates the destination size.
+    const int w = int(call.dst.w), h = int(call.dst.h);
+    if (w < 1 || h < 1 || (w == call.rect.w && h == call.rect.h)) return;
+    if (int64_t(w) * h > kScaledPixelBudget / 8) return;
+    const ScaledKey key{source, call.rect.x, call.rect.y, call.rect.w, call.rect.h, w, h};
+    auto [it, fresh] = scaled_.try_emplace(key);
+    Scaled& s = it->second;
+    if (!s.texture) {
+        // Only a size kept from one frame to the next earns a copy: a size in a tween changes every frame.
+        const bool kept = !fresh && s.lastFrame >= frame_ - 1;
+        s.lastFrame = frame_;
+        // A few copies a frame, so a screen full of new pictures spreads their making over frames.
+        if (!kept || (scaledMadeThisFrame_ > 0 && scaledMadeThisFrame_ + int64_t(w) * h > kScaledPerFrame)) return;
+        scaledMadeThisFrame_ += int64_t(w) * h;
+        SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!out) return;
+        SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+        SDL_Rect from = call.rect;
+        if (SDL_BlitScaled(source, &from, out, nullptr) == 0) s.texture = SDL_CreateTextureFromSurface(renderer_, out);
+        SDL_FreeSurface(out);
+        if (!s.texture) return;
+        scaledPixels_ += int64_t(w) * h;
+        if (scaledPixels_ > kScaledPixelBudget) EvictScaled(kScaledPixelBudget * 3 / 4, &key);
+    }
+    s.lastFrame = frame_;
+    call.texture = s.texture;
+    call.rect = SDL_Rect{0, 0, w, h};
+    call.dst.w = float(w);
+    call.dst.h = float(h);
+}
+
+void SdlRenderer::EvictScaled(int64_t keepPixels, const ScaledKey* keep) {
+    // Least recently drawn first, none this frame draws; a copy given back may be on the shown frame, so
+    // that frame is redrawn.
+    std::vector<std::pair<int, ScaledKey>> order;
+    for (const auto& [k, v] : scaled_)
+        if (v.texture && v.lastFrame != frame_ && !(keep && k == *keep)) order.emplace_back(v.lastFrame, k);
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [frame, k] : order) {
+        if (scaledPixels_ <= keepPixels) break;
+        auto it = scaled_.find(k);
+        SDL_DestroyTexture(it->second.texture);
+        scaledPixels_ -= int64_t(k.w) * k.h;
+        scaled_.erase(it);
+        invalidated_ = true;
+    }
 }
 
 const SdlRenderer::Texture* SdlRenderer::PlaceholderTexture(std::string_view name, std::string_view label, int w,
@@ -658,7 +738,19 @@ Vector2 SdlRenderer::MeasureText(std::string_view text, int pixelSize, bool bold
 void SdlRenderer::EvictTexts() {
     // Texts and placeholders not drawn for a while (a counter that ticked, a closed window, a size in a
     // finished tween) give their textures back.
-    if (frame_ % 60 != 0 && texts_.size() < 4096 && placeholders_.size() < 1024) return;
+    if (frame_ % 60 != 0 && texts_.size() < 4096 && placeholders_.size() < 1024 && scaled_.size() < 4096) return;
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (frame_ - it->second.lastFrame > 120) {
+            if (it->second.texture) {
+                SDL_DestroyTexture(it->second.texture);
+                scaledPixels_ -= int64_t(it->first.w) * it->first.h;
+                invalidated_ = true;
+            }
+            it = scaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto* cache : {&texts_, &placeholders_})
         for (auto it = cache->begin(); it != cache->end();) {
             if (frame_ - it->second.lastFrame > 120) {
@@ -714,9 +806,11 @@ void SdlRenderer::DrawQuad(const Texture* tex, const Rect& srcRect, const Rect& 
     const SDL_FRect dst{center.x - w * 0.5f, center.y - h * 0.5f, w, h};
     if (!tex) {
         const SDL_Color c = ToSdl(color);
+        if (c.a == 0) return;
         if (std::fabs(angle) < 1e-4f) {
             Call call;
             call.op = Call::FillRect;
+            call.opaque = c.a == 255;
             call.color = c;
             call.dst = dst;
             Submit(call);
@@ -730,6 +824,7 @@ void SdlRenderer::DrawQuad(const Texture* tex, const Rect& srcRect, const Rect& 
         return;
     }
     SDL_Texture* texture = tex->texture;
+    SDL_Surface* source = tex->surface;
     float degrees = angle * kDegrees;
     const bool straight = std::fabs(degrees) < 0.01f;
     const bool halfTurn = std::fabs(std::fabs(degrees) - 180.0f) < 0.01f;
@@ -738,6 +833,7 @@ void SdlRenderer::DrawQuad(const Texture* tex, const Rect& srcRect, const Rect& 
         const int which = straight ? 2 : flipV ? 1 : 3;
         if (SDL_Texture* mirrored = Mirrored(*tex, which)) {
             texture = mirrored;
+            source = tex->mirroredSurface[which];
             if (which & 1) src.x = float(tex->width) - (src.x + src.width);
             if (which & 2) src.y = float(tex->height) - (src.y + src.height);
             degrees = 0;
@@ -747,11 +843,19 @@ void SdlRenderer::DrawQuad(const Texture* tex, const Rect& srcRect, const Rect& 
     Call call;
     call.texture = texture;
     call.color = ToSdl(color);
+    if (call.color.a == 0) return;
+    call.opaque = tex->opaque && call.color.a == 255;
     call.rect = SDL_Rect{int(std::lround(src.x)), int(std::lround(src.y)), std::max(1, int(std::lround(src.width))),
                          std::max(1, int(std::lround(src.height)))};
     call.dst = dst;
+    // Drawn at its own size but for rounding (texts): keep it 1:1, SDL truncates the size.
+    if (std::fabs(call.dst.w - float(call.rect.w)) < 0.01f) call.dst.w = float(call.rect.w);
+    if (std::fabs(call.dst.h - float(call.rect.h)) < 0.01f) call.dst.h = float(call.rect.h);
     if (std::fabs(degrees) < 0.01f && !flipV) {
         call.op = Call::Copy;
+        // The software blitter scales slowly (and blends scaled pixels more slowly still): a picture drawn
+        // at the same size frame after frame is copied from a copy made at that size.
+        if (source) UseScaled(source, call);
     } else {
         call.op = Call::CopyEx;
         call.degrees = degrees;
@@ -1163,6 +1267,16 @@ void SdlRenderer::DrawCanvas(Canvas& canvas) {
 
 // ---------------------------------------------------------------- the frame
 
+void SdlRenderer::WarmUp(GameObject* root) {
+    if (!root) return;
+    for (Image* image : root->GetComponentsInChildren<Image>(true))
+        if (const SpritePtr& s = image->sprite()) TextureOf(*s);
+    for (RawImage* raw : root->GetComponentsInChildren<RawImage>(true))
+        if (const SpritePtr& s = raw->texture()) TextureOf(*s);
+    for (SpriteRenderer* r : root->GetComponentsInChildren<SpriteRenderer>(true))
+        if (r->sprite) TextureOf(*r->sprite);
+}
+
 void SdlRenderer::DrawItem(const engine::DrawItem& item) {
     switch (item.kind) {
         case DrawKind::Sprite: {
@@ -1210,6 +1324,7 @@ void SdlRenderer::DrawItem(const engine::DrawItem& item) {
 
 void SdlRenderer::RenderFrame() {
     ++frame_;
+    scaledMadeThisFrame_ = 0;
     // The UI's own Draw hook may come after this one: lay the canvases out now (a second call is free).
     if (UISystem::Get() && !UISystem::Get()->canvases.empty()) Canvas::ForceUpdateCanvases();
     Camera* view = nullptr;

@@ -10,6 +10,7 @@
 // A frame is first recorded as a list of drawing calls; when that list equals the one on screen (a
 // still screen), nothing is drawn and Present shows nothing new, so a still screen costs only the walk.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -94,6 +95,8 @@ public:
     void RenderFrame() override;
     bool SaveScreenshot(const std::string& file) override;
     const char* backendName() const override { return "sdl"; }
+    /// Decodes the pictures of every sprite, image and raw image under `root`, active or not.
+    void WarmUp(GameObject* root) override;
     /// Shows the backbuffer (windows) if a new frame was drawn since the last call; nothing offscreen.
     void Present();
     /// Draws and shows the next frame even if nothing in it changed (window exposed, resized, reset).
@@ -144,7 +147,25 @@ private:
         // copies made once from the kept surface are much cheaper. Index: 1 x, 2 y, 3 both.
         SDL_Surface* surface = nullptr;
         SDL_Texture* mirrored[4] = {};
+        SDL_Surface* mirroredSurface[4] = {};  // kept to scale from
+        bool opaque = false;                   // every pixel has full alpha: drawn without blending
     };
+
+    /// A picture's part copied at the size it is drawn, so the software blitter copies it 1:1.
+    struct ScaledKey {
+        const SDL_Surface* source = nullptr;
+        int x = 0, y = 0, sw = 0, sh = 0, w = 0, h = 0;
+        bool operator==(const ScaledKey&) const = default;
+    };
+    struct ScaledKeyHash {
+        size_t operator()(const ScaledKey& k) const;
+    };
+    struct Scaled {
+        SDL_Texture* texture = nullptr;  // null: seen once, not made yet
+        int lastFrame = 0;
+    };
+    static constexpr int64_t kScaledPixelBudget = int64_t(8) << 20;  // 32 MB of copies
+    static constexpr int64_t kScaledPerFrame = 256 * 1024;           // pixels of copies made in one frame
 
     struct Call;
     struct Recording;
@@ -169,6 +190,9 @@ private:
     void DrawItem(const engine::DrawItem& item);
     const Texture* PlaceholderTexture(std::string_view name, std::string_view label, int width, int height);
     SDL_Texture* Mirrored(const Texture& tex, int which);
+    /// Points a straight copy at a copy of its source made at the drawn size (software renderer).
+    void UseScaled(SDL_Surface* source, Call& call);
+    void EvictScaled(int64_t keepPixels, const ScaledKey* keep);
     /// A picture (or, without one, a plain rectangle in `color`) over a local rectangle.
     void DrawQuad(const Texture* tex, const Rect& src, const Rect& local, const Affine2D& m, Color color);
     void DrawSliced(const Texture& tex, const Sprite& sprite, const SpriteDraw& d);
@@ -187,6 +211,8 @@ private:
     std::unordered_map<std::string, TTF_Font*> fonts_;  // key: file, pixel size
     std::unordered_map<std::string, Texture> texts_;
     std::unordered_map<std::string, Texture> placeholders_;
+    std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> scaled_;
+    int64_t scaledPixels_ = 0, scaledMadeThisFrame_ = 0;
     bool software_ = false;
     std::vector<engine::DrawItem> items_;
     std::unique_ptr<Recording> recording_, shown_;

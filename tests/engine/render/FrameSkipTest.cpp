@@ -161,9 +161,13 @@ TEST_P(EveryChangeTest, IsDrawnAndShownEveryFrameThenStopsWhenStill) {
         EXPECT_EQ(Drawn(), 1 + i) << "frame " << i;
         EXPECT_EQ(Presented(), 1 + i) << "frame " << i;
     }
+    // Pictures that settle at a new size are drawn once more, from their copy kept at that size.
+    const int settle = std::string(GetParam().name) == "ScreenSize" ? 1 : 0;
     Step(10);
-    EXPECT_EQ(Drawn(), 7);
-    EXPECT_EQ(Presented(), 7);
+    EXPECT_EQ(Drawn(), 7 + settle);
+    EXPECT_EQ(Presented(), 7 + settle);
+    Step(10);
+    EXPECT_EQ(Drawn(), 7 + settle);
 }
 
 INSTANTIATE_TEST_SUITE_P(
