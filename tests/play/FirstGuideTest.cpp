@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "data/save/GuideLocalData.h"
+#include "data/tables/GuideStepDataBase.h"
 #include "engine/Time.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SdlWindow.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/Button.h"
 #include "level/LevelManager.h"
 #include "level/customer/CustomerManagerBase.h"
+#include "level/customer/ai/AICustomer.h"
 #include "level/fsm/LevelFsmManager.h"
 #include "level/rules/GameBehaviourController.h"
 #include "level/stage/StageManager.h"
@@ -82,6 +84,67 @@ TEST_F(FirstGuideTest, TappingTheHoleCarriesTheFirstGuideThrough) {
     EXPECT_EQ(mostCustomers, 1u) << "only the scripted customer while the guide runs";
     EXPECT_TRUE(guides->GuideLocalDataAgent()->IsGuideComplete(1));
     EXPECT_FALSE(customers->IsTimelinePaused()) << "customers come again";
+}
+
+TEST_F(FirstGuideTest, APlayerWhoWaitsAtEveryStepStillFinishesTheGuide) {
+    engine::Random::InitState(20261229);
+    StartGame();
+    CloseAppOpenAd();
+    ASSERT_TRUE(TickUntil([] { return LevelManager::Instance() && LevelManager::Instance()->IsGameRunning(); }, 1200));
+    GuideManager* guides = GuideManager::Instance();
+    auto* handler = dynamic_cast<GameInsideGuideHandler*>(guides->CurGuideHandler());
+    ASSERT_NE(handler, nullptr);
+    play::ScriptedPlayer player([this] { Tick(); });
+    int lastStep = -1;
+    for (int i = 0; i < 60 * 200 && guides->IsInGuide(); ++i) {
+        if (handler->GuideStepIndex() != lastStep) {
+            // A player reads the message and looks around before tapping.
+            lastStep = handler->GuideStepIndex();
+            player.Seconds(45);
+        }
+        if (!play::GuideFollower::TapHole(player)) player.Frames(1);
+        player.Frames(5);
+    }
+    EXPECT_FALSE(guides->IsInGuide()) << "stuck at step " << handler->GuideStepIndex();
+    EXPECT_TRUE(guides->GuideLocalDataAgent()->IsGuideComplete(1));
+}
+
+TEST_F(FirstGuideTest, ACustomerWhoLeavesBeforeTheServeLetsTheGuideGoOn) {
+    engine::Random::InitState(20261229);
+    StartGame();
+    CloseAppOpenAd();
+    ASSERT_TRUE(TickUntil([] { return LevelManager::Instance() && LevelManager::Instance()->IsGameRunning(); }, 1200));
+    GuideManager* guides = GuideManager::Instance();
+    auto* handler = dynamic_cast<GameInsideGuideHandler*>(guides->CurGuideHandler());
+    ASSERT_NE(handler, nullptr);
+    play::ScriptedPlayer player([this] { Tick(); });
+    auto serving = [&] {
+        const GuideStepDataBase* step = handler->CurGuideStepData();
+        return step && step->StepFinishCondition == GuideFinishConditionEnum::ServeDish;
+    };
+    for (int i = 0; i < 60 * 90 && guides->IsInGuide() && !serving(); ++i) {
+        if (!play::GuideFollower::TapHole(player)) player.Frames(1);
+        player.Frames(5);
+    }
+    ASSERT_TRUE(serving()) << "the guide reaches its serving step";
+    std::shared_ptr<AICustomer> ai = handler->GuideAI.lock();
+    ASSERT_NE(ai, nullptr);
+    ai->ForceLeave(true);
+    log.Clear();
+    player.Frames(10);
+    ai.reset();
+    EXPECT_FALSE(serving()) << "the plate waits for nobody";
+    size_t warnings = 0;
+    for (const engine::LogLine& line : log.Lines())
+        if (line.level == engine::LogLevel::Warning && line.text.find("tutorial customer") != std::string::npos)
+            ++warnings;
+    EXPECT_GE(warnings, 1u);
+    for (int i = 0; i < 60 * 30 && guides->IsInGuide(); ++i) {
+        if (!play::GuideFollower::TapHole(player)) player.Frames(1);
+        player.Frames(5);
+    }
+    EXPECT_FALSE(guides->IsInGuide());
+    EXPECT_TRUE(guides->GuideLocalDataAgent()->IsGuideComplete(1));
 }
 
 // ---------------------------------------------------------------- the patty box's step, drawn

@@ -33,6 +33,11 @@ class GameInsideGuideHandler : public GuideHandlerBase,
     StoredBurn BurnEvent;
     /// The tutorial customer's agent; weak, the customer manager owns it.
     std::weak_ptr<AICustomer> GuideAI;
+    /// Whether this guide brought in a customer, even one that has gone since (an owner-held handle).
+    bool HasGuideCustomer() const {
+        const std::weak_ptr<AICustomer> none;
+        return GuideAI.owner_before(none) || none.owner_before(GuideAI);
+    }
 
     UIGuideGame* UIGuide() const;
     GameInsideGuideStepRunner* StepRunner() const { return mCurGuideStepRunner.get(); }

@@ -188,8 +188,20 @@ bool GameInsideGuideStepRunner::IsStepFinish(GuideHandlerBase& handler) {
         }
         case C::DishFood:
             return level && level->HasFoodDished(ReadInt(step.StepFinishValue).value_or(-1));
-        case C::ServeDish:
-            return !(level && level->HasFoodDished(ReadInt(step.StepFinishValue).value_or(-1)));
+        case C::ServeDish: {
+            if (!(level && level->HasFoodDished(ReadInt(step.StepFinishValue).value_or(-1)))) return true;
+            // The dish is for the guide's customer: once that customer has gone nobody takes it, and the
+            // step would hold the level for ever.
+            if (mGuideHandler->HasGuideCustomer()) {
+                std::shared_ptr<AICustomer> ai = mGuideHandler->GuideAI.lock();
+                if (!ai || !ai->CustomerAgent || ai->State == CustomerState::Leave ||
+                    ai->State == CustomerState::OutRoom || !ai->CustomerAgent->IsOrderState()) {
+                    PassMissing("the tutorial customer");
+                    return true;
+                }
+            }
+            return false;
+        }
         case C::CustomerOrdered: {
             std::shared_ptr<AICustomer> ai = mGuideHandler->GuideAI.lock();
             if (!ai || !ai->CustomerAgent) return true;
