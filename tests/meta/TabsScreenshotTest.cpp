@@ -1,6 +1,5 @@
 // The three tabs drawn through a real window (SDL's dummy video driver, software renderer) after their
 // reveal, saved under the build folder (screenshots/<window>.png) for a person to look at.
-#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,13 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/RenderBackend.h"
-#include "engine/render/SdlWindow.h"
-#include "engine/render/Sprite.h"
 #include "engine/twod/Camera.h"
 #include "meta/daily/UIDaily.h"
 #include "meta/pass/UIPassCheck.h"
 #include "meta/task/UITask.h"
+#include "tests/common/ShotWindow.h"
 #include "tests/meta/TabsFixture.h"
 
 using namespace tabstest;
@@ -24,17 +21,9 @@ namespace {
 class TabsScreenshotTest : public TabsFixture {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        engine::Sprites::ClearCache();
-        engine::SdlWindow::Options options;
-        options.width = 540;
-        options.height = 960;
-        options.hidden = true;
-        window = engine::SdlWindow::Open(options);
-        ASSERT_TRUE(window);
+        ASSERT_TRUE(shots.Open());
         TabsFixture::SetUp();
-        engine::Screen::SetResolution(window->width(), window->height());
-        hook = std::make_unique<engine::RenderHook>(e, window->renderer());
+        shots.Attach(e);
         engine::GameObject* camObject = engine::GameObject::Create("Main Camera");
         camObject->SetTag("MainCamera");
         camObject->transform()->SetPosition({0, 0, -10});
@@ -43,20 +32,17 @@ protected:
         manager->ResetUICamera();
     }
     void TearDown() override {
-        hook.reset();
-        engine::Sprites::ClearCache();
+        shots.Detach();
         TabsFixture::TearDown();
+        shots.Close();
     }
     /// Steps the reveal to its end and saves the frame.
     void CaptureReveal(const std::string& name) {
         frames.Seconds(1);
-        const auto folder = std::filesystem::path(KETTLEMOOR_BINARY_DIR) / "screenshots";
-        std::filesystem::create_directories(folder);
-        EXPECT_TRUE(window->renderer().SaveScreenshot((folder / (name + ".png")).string()));
+        shots.Save("", name);
     }
 
-    std::unique_ptr<engine::SdlWindow> window;
-    std::unique_ptr<engine::RenderHook> hook;
+    testkit::ShotWindow shots;
 };
 
 TEST_F(TabsScreenshotTest, TheThreeTabsAfterTheirReveal) {

@@ -3,8 +3,6 @@
 // player's save (the level select opened on the node). The scripted player taps the stage and presses
 // the windows' buttons; the level's own windows run.
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -39,8 +37,6 @@
 #include "engine/Time.h"
 #include "engine/host/HostBridge.h"
 #include "engine/input/Input.h"
-#include "engine/render/RenderBackend.h"
-#include "engine/render/SdlWindow.h"
 #include "engine/twod/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -62,6 +58,7 @@
 #include "level/window/UILevelSelected.h"
 #include "tests/app/GameShellFixture.h"
 #include "tests/common/Pointer.h"
+#include "tests/common/ShotWindow.h"
 #include "tests/play/FreshFolderGame.h"
 #include "tests/play/ScriptedPlayer.h"
 
@@ -682,88 +679,25 @@ INSTANTIATE_TEST_SUITE_P(Moments, ButtonWalkTest,
 
 // ---------------------------------------------------------------- the won run, drawn
 
-/// Reads a saved PNG as RGBA pixels.
-struct Picture {
-    SDL_Surface* surface = nullptr;
-    explicit Picture(const std::filesystem::path& file) {
-        if (SDL_Surface* loaded = IMG_Load(file.string().c_str())) {
-            surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(loaded);
-        }
-    }
-    ~Picture() {
-        if (surface) SDL_FreeSurface(surface);
-    }
-    Picture(const Picture&) = delete;
-    Picture& operator=(const Picture&) = delete;
-    const uint8_t* At(int x, int y) const {
-        return static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
-    }
-};
-
 class LevelShotTest : public WholeLevelTest {
 protected:
-    static constexpr int kWidth = 540, kHeight = 960;
+    static constexpr int kWidth = testkit::ShotWindow::kWidth, kHeight = testkit::ShotWindow::kHeight;
 
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
         WholeLevelTest::SetUp();
-        engine::SdlWindow::Options options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.hidden = true;
-        options.vsync = false;
-        window = engine::SdlWindow::Open(options);
-        ASSERT_TRUE(window);
-        engine::Screen::SetResolution(window->width(), window->height());
-        hook = std::make_unique<engine::RenderHook>(*e, window->renderer());
+        ASSERT_TRUE(shots.Open());
+        shots.Attach(*e);
     }
     void TearDown() override {
-        hook.reset();
+        shots.Detach();
         WholeLevelTest::TearDown();
-        window.reset();
+        shots.Close();
     }
 
-    /// Saves the frame drawn last and compares it with its reference beside the tests: at most 1 % of
-    /// the pixels may be off by more than 24 in a channel. A failed comparison leaves the shot and a
-    /// difference picture under the build folder; KETTLEMOOR_UPDATE_SHOTS=1 writes the reference.
+    /// Saves the frame drawn last and compares it with its reference beside the tests.
     void ExpectShot(const std::string& name) {
-        namespace fs = std::filesystem;
-        const fs::path folder = fs::path(KETTLEMOOR_BINARY_DIR) / "screenshots" / "level";
-        fs::create_directories(folder);
-        const fs::path shotFile = folder / (name + ".png");
-        ASSERT_TRUE(window->renderer().SaveScreenshot(shotFile.string()));
-        const fs::path reference = fs::path(KETTLEMOOR_TEST_DATA) / "shots" / (name + ".png");
-        const char* update = std::getenv("KETTLEMOOR_UPDATE_SHOTS");
-        if (update && std::string(update) == "1") {
-            fs::create_directories(reference.parent_path());
-            fs::copy_file(shotFile, reference, fs::copy_options::overwrite_existing);
-            return;
-        }
-        ASSERT_TRUE(fs::exists(reference)) << "no reference " << reference << "; KETTLEMOOR_UPDATE_SHOTS=1 makes it";
-        Picture shot(shotFile), want(reference);
-        ASSERT_TRUE(shot.surface && want.surface);
-        ASSERT_EQ(shot.surface->w, want.surface->w);
-        ASSERT_EQ(shot.surface->h, want.surface->h);
-        SDL_Surface* diff =
-            SDL_CreateRGBSurfaceWithFormat(0, shot.surface->w, shot.surface->h, 32, SDL_PIXELFORMAT_RGBA32);
-        int off = 0;
-        for (int y = 0; y < shot.surface->h; ++y)
-            for (int x = 0; x < shot.surface->w; ++x) {
-                const uint8_t* a = shot.At(x, y);
-                const uint8_t* b = want.At(x, y);
-                const bool bad = std::abs(a[0] - b[0]) > 24 || std::abs(a[1] - b[1]) > 24 || std::abs(a[2] - b[2]) > 24;
-                off += bad ? 1 : 0;
-                uint8_t* d = static_cast<uint8_t*>(diff->pixels) + y * diff->pitch + x * 4;
-                d[0] = bad ? 255 : a[0] / 4;
-                d[1] = bad ? 0 : a[1] / 4;
-                d[2] = bad ? 0 : a[2] / 4;
-                d[3] = 255;
-            }
-        const int total = shot.surface->w * shot.surface->h;
-        if (off * 100 > total) IMG_SavePNG(diff, (folder / (name + "_diff.png")).string().c_str());
-        SDL_FreeSurface(diff);
-        EXPECT_LE(off * 100, total) << name << ": " << off << " of " << total << " pixels differ; see " << folder;
+        testkit::ExpectLikeReference(shots.Save("level", name),
+                                     std::filesystem::path(KETTLEMOOR_TEST_DATA) / "shots" / (name + ".png"));
     }
     static engine::Vector2 OnScreen(const engine::Vector3& world) {
         StageManager* stage = ScriptedPlayer::Stage();
@@ -771,8 +705,7 @@ protected:
         return {s.x, s.y};
     }
 
-    std::unique_ptr<engine::SdlWindow> window;
-    std::unique_ptr<engine::RenderHook> hook;
+    testkit::ShotWindow shots;
 };
 
 TEST_F(LevelShotTest, TheWonRunDrawsTheStageBubblesTheGrillsBarAndTheWinWindow) {
@@ -890,9 +823,7 @@ TEST_F(LevelShotTest, TheWayHomeConfirmationDimsTheCustomersBubbles) {
     player.Frames(30);
     const engine::Vector2 bubble = testkit::ScreenCentre(seated->mUIOrderItem.Get());
     namespace fs = std::filesystem;
-    const fs::path before = fs::path(KETTLEMOOR_BINARY_DIR) / "screenshots" / "level" / "before_pause.png";
-    fs::create_directories(before.parent_path());
-    ASSERT_TRUE(window->renderer().SaveScreenshot(before.string()));
+    const fs::path before = shots.Save("level", "before_pause");
 
     player.Press(kWin, ConStrUI::GamePanel, "BtnConfig");
     player.Frames(30);
@@ -900,7 +831,8 @@ TEST_F(LevelShotTest, TheWayHomeConfirmationDimsTheCustomersBubbles) {
     player.Frames(60);
     ExpectShot("home_confirmation");
     // The bubble lies under the dialog's mask like the rest of the stage, not drawn over it.
-    Picture plain(before), dimmed(fs::path(KETTLEMOOR_BINARY_DIR) / "screenshots" / "level" / "home_confirmation.png");
+    testkit::Picture plain(before),
+        dimmed(fs::path(KETTLEMOOR_BINARY_DIR) / "screenshots" / "level" / "home_confirmation.png");
     ASSERT_TRUE(plain.surface && dimmed.surface);
     const int x = static_cast<int>(bubble.x), y = kHeight - 1 - static_cast<int>(bubble.y);
     ASSERT_TRUE(x >= 0 && x < kWidth && y >= 0 && y < kHeight);
@@ -920,7 +852,8 @@ TEST_F(LevelShotTest, TheFailedConditionDrawsItsMarkWithTheUnhappyBubbleLit) {
     ASSERT_TRUE(unhappy && unhappy->mUIOrderItem);
     const engine::Vector2 bubble = testkit::ScreenCentre(unhappy->mUIOrderItem.Get());
     ExpectShot("failure_condition");
-    Picture shot(std::filesystem::path(KETTLEMOOR_BINARY_DIR) / "screenshots" / "level" / "failure_condition.png");
+    testkit::Picture shot(std::filesystem::path(KETTLEMOOR_BINARY_DIR) / "screenshots" / "level" /
+                          "failure_condition.png");
     ASSERT_TRUE(shot.surface);
     const int x = static_cast<int>(bubble.x), y = kHeight - 1 - static_cast<int>(bubble.y);
     ASSERT_TRUE(x >= 0 && x < kWidth && y >= 0 && y < kHeight);
