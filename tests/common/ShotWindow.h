@@ -15,10 +15,10 @@
 
 #include "engine/Engine.h"
 #include "engine/Math.h"
+#include "engine/Time.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/render/Sprite.h"
-#include "engine/Time.h"
 
 namespace testkit {
 

@@ -5,15 +5,26 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
 #include "app/fsm/GameFsmManager.h"
+#include "app/ui/UIManager.h"
+#include "app/window/UILogin.h"
+#include "data/save/DataManager.h"
+#include "data/save/LocalData.h"
+#include "data/save/StageLocalData.h"
+#include "data/save/StageLocalDataManager.h"
 #include "engine/host/HostBridge.h"
 #include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 #include "level/LevelGuideEntry.h"
 #include "tests/app/GameShellFixture.h"
+#include "tests/common/Pointer.h"
 
 namespace playtest {
 
@@ -50,6 +61,45 @@ protected:
         engine::HostMessages::Clear();
         GameFsmManager::Instance()->Reset();
         e = std::make_unique<engine::Engine>(EngineOptions());
+    }
+
+    /// A finger's tap on the element's centre, then one frame.
+    void Tap(engine::Component* element) {
+        ASSERT_NE(element, nullptr);
+        const engine::Vector2 centre = testkit::ScreenCentre(element);
+        engine::EventSystem::InjectPointerDown(0, centre);
+        engine::EventSystem::InjectPointerUp(0, centre);
+        Tick();
+    }
+    static UILogin* LoginWindow() {
+        return dynamic_cast<UILogin*>(UIManager::Current()->FindWindow(UIRootType::Loading, "UILoginPanel"));
+    }
+    /// A first run leaves a save with these levels passed (and whatever `also` writes); the next start
+    /// is a returning player's.
+    void SaveWithPassed(std::initializer_list<int> levelIds, const std::function<void(LocalData&)>& also = {}) {
+        StartGame();
+        LocalData* data = DataManager::Instance()->LocalDataAgent();
+        StageLocalDataManager* stages = data->StageLocalDataManagerAgent();
+        int latest = 0;
+        for (int id : levelIds) {
+            stages->GetData(id / 100000, true)->GetLevelLocalData(id).SetIsLevelPassed(true);
+            latest = std::max(latest, id);
+        }
+        stages->SetLatestLevelId(latest);
+        if (also) also(*data);
+        Tick();
+        Restart();
+    }
+    /// A returning player's login, Play and the main scene up to the main menu; the log starts at Play.
+    void EnterMainScene() {
+        StartGame();
+        CloseAppOpenAd();
+        ASSERT_TRUE(TickUntil(
+            [] { return LoginWindow() && LoginWindow()->MainPanel()->BtnEnterGame->gameObject()->activeSelf(); }, 60));
+        log.Clear();
+        Tap(LoginWindow()->MainPanel()->BtnEnterGame.Get());
+        ASSERT_TRUE(TickUntil(SwitchDone, 240));
+        Tick(5);
     }
 
     std::filesystem::path dataDir;

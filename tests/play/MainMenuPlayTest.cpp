@@ -20,15 +20,6 @@ namespace {
 
 class MainMenuPlayTest : public playtest::FreshFolderGame {
 protected:
-    void Tap(engine::Component* element) {
-        const engine::Vector2 centre = testkit::ScreenCentre(element);
-        engine::EventSystem::InjectPointerDown(0, centre);
-        engine::EventSystem::InjectPointerUp(0, centre);
-        Tick();
-    }
-    static UILogin* LoginWindow() {
-        return dynamic_cast<UILogin*>(UIManager::Current()->FindWindow(UIRootType::Loading, "UILoginPanel"));
-    }
     static UIMainMenu* Menu() {
         return dynamic_cast<UIMainMenu*>(UIManager::Current()->FindWindow(UIRootType::TopWindow, "UIMainMenuPanel"));
     }
@@ -36,25 +27,10 @@ protected:
         Window* w = UIManager::Current()->FindWindow(UIRootType::Window, name);
         return w && w->ObjPanel && w->ObjPanel->activeSelf();
     }
-    void EnterMainScene() {
-        StartGame();
-        StageLocalDataManager* stages = DataManager::Instance()->LocalDataAgent()->StageLocalDataManagerAgent();
-        stages->GetData(1, true)->GetLevelLocalData(100101).SetIsLevelPassed(true);
-        stages->SetLatestLevelId(100101);
-        Tick();
-        Restart();
-        StartGame();
-        CloseAppOpenAd();
-        ASSERT_TRUE(TickUntil(
-            [] { return LoginWindow() && LoginWindow()->MainPanel()->BtnEnterGame->gameObject()->activeSelf(); }, 60));
-        log.Clear();
-        Tap(LoginWindow()->MainPanel()->BtnEnterGame.Get());
-        ASSERT_TRUE(TickUntil(SwitchDone, 240));
-        Tick(5);
-    }
 };
 
 TEST_F(MainMenuPlayTest, FromTheMapEachTabOpensItsWindow) {
+    SaveWithPassed({100101});
     EnterMainScene();
     UIMainMenu* menu = Menu();
     ASSERT_NE(menu, nullptr);

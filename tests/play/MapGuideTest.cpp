@@ -25,31 +25,6 @@ namespace {
 class MapGuideTest : public playtest::FreshFolderGame {
 protected:
     bool WithGuides() override { return true; }
-    static UILogin* LoginWindow() {
-        return dynamic_cast<UILogin*>(UIManager::Current()->FindWindow(UIRootType::Loading, "UILoginPanel"));
-    }
-    void SaveWithPassed(std::initializer_list<int> levelIds) {
-        StartGame();
-        StageLocalDataManager* stages = DataManager::Instance()->LocalDataAgent()->StageLocalDataManagerAgent();
-        int latest = 0;
-        for (int id : levelIds) {
-            stages->GetData(id / 100000, true)->GetLevelLocalData(id).SetIsLevelPassed(true);
-            latest = std::max(latest, id);
-        }
-        stages->SetLatestLevelId(latest);
-        Tick();
-        Restart();
-    }
-    void EnterMainScene() {
-        StartGame();
-        CloseAppOpenAd();
-        ASSERT_TRUE(TickUntil(
-            [] { return LoginWindow() && LoginWindow()->MainPanel()->BtnEnterGame->gameObject()->activeSelf(); }, 60));
-        const engine::Vector2 centre = testkit::ScreenCentre(LoginWindow()->MainPanel()->BtnEnterGame.Get());
-        engine::EventSystem::InjectPointerDown(0, centre);
-        engine::EventSystem::InjectPointerUp(0, centre);
-        ASSERT_TRUE(TickUntil(SwitchDone, 240));
-    }
 };
 
 TEST_F(MapGuideTest, TheNextNodesGuideLeadsToItsLevelSelect) {

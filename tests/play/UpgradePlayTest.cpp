@@ -26,36 +26,9 @@ namespace {
 
 class UpgradePlayTest : public playtest::FreshFolderGame {
 protected:
-    void Tap(engine::Component* element) {
-        ASSERT_NE(element, nullptr);
-        const engine::Vector2 centre = testkit::ScreenCentre(element);
-        engine::EventSystem::InjectPointerDown(0, centre);
-        engine::EventSystem::InjectPointerUp(0, centre);
-        Tick();
-    }
-    static UILogin* LoginWindow() {
-        return dynamic_cast<UILogin*>(UIManager::Current()->FindWindow(UIRootType::Loading, "UILoginPanel"));
-    }
     /// A first run leaves a save with the first level passed and some coins.
     void SaveReturningPlayer(int coins) {
-        StartGame();
-        LocalData* data = DataManager::Instance()->LocalDataAgent();
-        StageLocalDataManager* stages = data->StageLocalDataManagerAgent();
-        stages->GetData(1, true)->GetLevelLocalData(100101).SetIsLevelPassed(true);
-        stages->SetLatestLevelId(100101);
-        data->CurrencyLocalDataAgent()->SetCoin(coins);
-        Tick();
-        Restart();
-    }
-    void EnterMainScene() {
-        StartGame();
-        CloseAppOpenAd();
-        ASSERT_TRUE(TickUntil(
-            [] { return LoginWindow() && LoginWindow()->MainPanel()->BtnEnterGame->gameObject()->activeSelf(); }, 60));
-        log.Clear();
-        Tap(LoginWindow()->MainPanel()->BtnEnterGame.Get());
-        ASSERT_TRUE(TickUntil(SwitchDone, 240));
-        Tick(5);
+        SaveWithPassed({100101}, [coins](LocalData& data) { data.CurrencyLocalDataAgent()->SetCoin(coins); });
     }
     static Window* Shown(UIRootType root, const std::string& name) {
         Window* window = UIManager::Current()->FindWindow(root, name);

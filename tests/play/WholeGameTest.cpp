@@ -42,15 +42,6 @@ class WholeGameTest : public playtest::FreshFolderGame {
 protected:
     static std::string SavedText(const std::string& key) { return engine::Prefs::GetString(key, ""); }
 
-    static UILogin* LoginWindow() {
-        return dynamic_cast<UILogin*>(UIManager::Current()->FindWindow(UIRootType::Loading, "UILoginPanel"));
-    }
-    void Tap(engine::Component* element) {
-        const engine::Vector2 centre = testkit::ScreenCentre(element);
-        engine::EventSystem::InjectPointerDown(0, centre);
-        engine::EventSystem::InjectPointerUp(0, centre);
-        Tick();
-    }
     void ExpectOnlyTheseStateWindows(const GameWindowTable& expected, const GameWindowTable& absent) {
         for (const GameWindowEntry& w : expected) EXPECT_TRUE(IsRegistered(w.rootType, w.uiName)) << w.uiName;
         for (const GameWindowEntry& w : absent) {

@@ -29,39 +29,6 @@ namespace {
 
 class WorldMapPlayTest : public playtest::FreshFolderGame {
 protected:
-    void Tap(engine::Component* element) {
-        const engine::Vector2 centre = testkit::ScreenCentre(element);
-        engine::EventSystem::InjectPointerDown(0, centre);
-        engine::EventSystem::InjectPointerUp(0, centre);
-        Tick();
-    }
-    static UILogin* LoginWindow() {
-        return dynamic_cast<UILogin*>(UIManager::Current()->FindWindow(UIRootType::Loading, "UILoginPanel"));
-    }
-    /// A first run leaves a save with these levels passed; the next start is a returning player's.
-    void SaveWithPassed(std::initializer_list<int> levelIds) {
-        StartGame();
-        StageLocalDataManager* stages = DataManager::Instance()->LocalDataAgent()->StageLocalDataManagerAgent();
-        int latest = 0;
-        for (int id : levelIds) {
-            stages->GetData(id / 100000, true)->GetLevelLocalData(id).SetIsLevelPassed(true);
-            latest = std::max(latest, id);
-        }
-        stages->SetLatestLevelId(latest);
-        Tick();
-        Restart();
-    }
-    /// Login, Play and the main scene up to the main menu.
-    void EnterMainScene() {
-        StartGame();
-        CloseAppOpenAd();
-        ASSERT_TRUE(TickUntil(
-            [] { return LoginWindow() && LoginWindow()->MainPanel()->BtnEnterGame->gameObject()->activeSelf(); }, 60));
-        log.Clear();
-        Tap(LoginWindow()->MainPanel()->BtnEnterGame.Get());
-        ASSERT_TRUE(TickUntil(SwitchDone, 240));
-        Tick(5);
-    }
     static WorldMapController* Map() {
         WorldMapManager* manager = WorldMapManager::Instance();
         return manager ? manager->MapController() : nullptr;
