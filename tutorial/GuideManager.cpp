@@ -92,18 +92,7 @@ void GuideManager::CheckStartGameInsideGuide(int stageId, int levelId, GuideTrig
         engine::Log::Info("TODO, 当前引导已经完成，关闭引导遮罩");
         return;
     }
-    if (GuideHandlerBase* handler = mCurGuideHandler.Get()) {
-        handler->StartGuide(&mGuideDataInfo);
-        return;
-    }
-    GuideHandlerBase* handler = MakeHandler(GuideEnum::GameInside);
-    if (!handler) return;
-    engine::Ref<GuideHandlerBase> ref(handler);
-    // Current before its guide starts, so the first window finds its step.
-    handler->PreLoad([this, ref] {
-        mCurGuideHandler = ref;
-        if (GuideHandlerBase* h = ref.Get()) h->StartGuide(&mGuideDataInfo);
-    });
+    StartOnHandler(GuideEnum::GameInside);
 }
 
 void GuideManager::CheckStartGameInsideGuide(GuideTriggerEnum trigger) {
@@ -118,17 +107,7 @@ void GuideManager::CheckStartGameInsideGuide(GuideTriggerEnum trigger) {
             ads->SendEvent_TutorialBegin(&event);
         }
     }
-    if (GuideHandlerBase* handler = mCurGuideHandler.Get()) {
-        handler->StartGuide(&mGuideDataInfo);
-        return;
-    }
-    GuideHandlerBase* handler = MakeHandler(GuideEnum::GameInside);
-    if (!handler) return;
-    engine::Ref<GuideHandlerBase> ref(handler);
-    handler->PreLoad([this, ref] {
-        mCurGuideHandler = ref;
-        if (GuideHandlerBase* h = ref.Get()) h->StartGuide(&mGuideDataInfo);
-    });
+    StartOnHandler(GuideEnum::GameInside);
 }
 
 void GuideManager::CheckOutsideGuide(UIGuideEnum guideId) {
@@ -139,13 +118,18 @@ void GuideManager::CheckOutsideGuide(UIGuideEnum guideId) {
         engine::Log::Info("TODO，当前引导已经完成，关闭引导遮罩");
         return;
     }
+    StartOnHandler(GuideEnum::GameOutside);
+}
+
+void GuideManager::StartOnHandler(GuideEnum kind) {
     if (GuideHandlerBase* handler = mCurGuideHandler.Get()) {
         handler->StartGuide(&mGuideDataInfo);
         return;
     }
-    GuideHandlerBase* handler = MakeHandler(GuideEnum::GameOutside);
+    GuideHandlerBase* handler = MakeHandler(kind);
     if (!handler) return;
     engine::Ref<GuideHandlerBase> ref(handler);
+    // Current before its guide starts, so the first window finds its step.
     handler->PreLoad([this, ref] {
         mCurGuideHandler = ref;
         if (GuideHandlerBase* h = ref.Get()) h->StartGuide(&mGuideDataInfo);

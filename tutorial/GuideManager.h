@@ -59,6 +59,9 @@ private:
     bool IsFinished(int guideId) const;
     /// A fresh handler of that kind on a scene object of its own (the old one destroyed at once).
     GuideHandlerBase* MakeHandler(GuideEnum kind);
+    /// The guide read last starts on the current handler, else on a new one of that kind once it has
+    /// preloaded.
+    void StartOnHandler(GuideEnum kind);
 
     GuideLocalData* mGuideLocalData = nullptr;
     GuideDataInfo mGuideDataInfo;
