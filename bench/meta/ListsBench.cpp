@@ -23,6 +23,7 @@
 #include "app/resources/ResourcesManager.h"
 #include "app/ui/UIManager.h"
 #include "bench/common/AllocationCounter.h"
+#include "bench/common/MainSceneWindows.h"
 #include "data/registry/CommonFormManager.h"
 #include "data/save/DataManager.h"
 #include "data/save/KeyTaskLocalData.h"
@@ -48,58 +49,15 @@ namespace {
 using namespace std::chrono;
 
 /// A fresh player in the main scene's window manager, with the shipped assets and a plain reward popup.
-class World {
+class World : public benchkit::MainSceneWindows {
 public:
-    World() : clock(sys_days{2025y / March / 10} + hours(9)) {
-        namespace fs = std::filesystem;
-        engine::Log::SetEcho(false);
-        engine::Clock::SetSource(&clock);
-        engine::Screen::SetResolution(1080, 1920);
-        root = fs::temp_directory_path() / ("km-lists-bench-" + std::to_string(::getpid()));
-        fs::remove_all(root);
-        const fs::path shipped = KETTLEMOOR_ASSETS_DIR;
-        for (const auto& entry : fs::recursive_directory_iterator(shipped)) {
-            const fs::path target = root / fs::relative(entry.path(), shipped);
-            if (entry.is_directory())
-                fs::create_directories(target);
-            else
-                fs::create_symlink(entry.path(), target);
-        }
-        std::ofstream(root / "UI" / "Panel" / "UIGetRewardPanel.json")
-            << R"({"name": "UIGetRewardPanel", "active": false, "components": [{"type": "RectTransform"}]})";
-        engine::Resources::SetRoot(root);
-        Kettlemoor::CommonFormManager::Init();
-        DataManager::Instance()->Init();
-        DataManager::Instance()->InitLocalData();
-        WorldDataManager::Instance()->Init();
-        manager = engine::Instantiate(engine::Template::Load("UI/UIManager"))->GetComponent<UIManager>();
-        ResourcesManager::Instance();
+    World() : MainSceneWindows("lists-bench", {"UI/Panel/UIGetRewardPanel"}) {
         manager->Register<UIGetReward>(UIRootType::TopWindow, "UIGetRewardPanel");
         manager->Register<UIDaily>(UIRootType::Window, "UIDailyPanel");
         manager->Register<UITask>(UIRootType::Window, "UITaskPanel");
         manager->Register<UIPassCheck>(UIRootType::Window, "UIPassCheckPanel");
-        engine::GameObject* bridgeObj = engine::GameObject::Create("SSPManager");
-        auto* bridge = bridgeObj->AddComponent<SSPManager>();
-        config = std::make_shared<BuildConfig>();
-        bridge->BuildConfigAgent = config;
-        bridgeObj->AddComponent<AdManager>();
-        Tick(2);
+        Start();
     }
-    ~World() {
-        engine::Resources::SetRoot(KETTLEMOOR_ASSETS_DIR);
-        std::filesystem::remove_all(root);
-        engine::Clock::SetSource(nullptr);
-    }
-    void Tick(int frames = 1) {
-        for (int i = 0; i < frames; ++i) e.Tick(1.0f / 60);
-    }
-
-    engine::ManualClock clock;
-    engine::Engine e;
-    engine::ScriptedHost host;
-    std::filesystem::path root;
-    std::shared_ptr<BuildConfig> config;
-    UIManager* manager = nullptr;
 };
 
 void BM_DailyTabShow(benchmark::State& state) {

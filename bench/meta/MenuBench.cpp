@@ -1,5 +1,4 @@
-// The main menu with the shipped tables and templates (the map tab a plain stand-in until its overlay
-// ships):
+// The main menu with the shipped tables and templates (the map tab without its overlay's behaviour):
 //   BM_MainSceneToMenu  the menu made from its template and shown: bar set up, map tab opened, level-pass
 //                       save brought up to date, red dots. Target: < 60 ms.
 //   BM_TabSwitchFrame   one frame while two tab windows slide and the highlight glides. Target: < 0.2 ms.
@@ -21,6 +20,7 @@
 #include "app/host/SSPManager.h"
 #include "app/resources/ResourcesManager.h"
 #include "app/ui/UIManager.h"
+#include "bench/common/MainSceneWindows.h"
 #include "data/registry/CommonFormManager.h"
 #include "data/save/DataManager.h"
 #include "data/world/WorldDataManager.h"
@@ -48,33 +48,9 @@ using namespace std::chrono;
 class MapTab : public MainMenuTabWindow {};
 
 /// A fresh player in the main scene's window manager with the menu's windows registered.
-class MenuWorld {
+class MenuWorld : public benchkit::MainSceneWindows {
 public:
-    MenuWorld() : clock(sys_days{2025y / March / 10} + hours(9)) {
-        namespace fs = std::filesystem;
-        engine::Log::SetEcho(false);
-        engine::Clock::SetSource(&clock);
-        engine::Screen::SetResolution(1080, 1920);
-        root = fs::temp_directory_path() / ("km-menu-bench-" + std::to_string(::getpid()));
-        fs::remove_all(root);
-        const fs::path shipped = KETTLEMOOR_ASSETS_DIR;
-        for (const auto& entry : fs::recursive_directory_iterator(shipped)) {
-            const fs::path target = root / fs::relative(entry.path(), shipped);
-            if (entry.is_directory())
-                fs::create_directories(target);
-            else
-                fs::create_symlink(entry.path(), target);
-        }
-        if (!fs::exists(root / "UI" / "Panel" / "UIWorldMapPanel.json"))
-            std::ofstream(root / "UI" / "Panel" / "UIWorldMapPanel.json")
-                << R"({"name": "UIWorldMapPanel", "active": false, "components": [{"type": "RectTransform"}]})";
-        engine::Resources::SetRoot(root);
-        Kettlemoor::CommonFormManager::Init();
-        DataManager::Instance()->Init();
-        DataManager::Instance()->InitLocalData();
-        WorldDataManager::Instance()->Init();
-        manager = engine::Instantiate(engine::Template::Load("UI/UIManager"))->GetComponent<UIManager>();
-        ResourcesManager::Instance();
+    MenuWorld() : MainSceneWindows("menu-bench") {
         manager->Register<UIMainMenu>(UIRootType::TopWindow, "UIMainMenuPanel");
         manager->Register<UIGetReward>(UIRootType::TopWindow, "UIGetRewardPanel");
         manager->Register<MapTab>(UIRootType::Window, "UIWorldMapPanel");
@@ -82,31 +58,11 @@ public:
         manager->Register<UITask>(UIRootType::Window, "UITaskPanel");
         manager->Register<UIPassCheck>(UIRootType::Window, "UIPassCheckPanel");
         manager->Register<UIMainMenuConfig>(UIRootType::Window, "UIMainMenuConfigPanel");
-        engine::GameObject* bridgeObj = engine::GameObject::Create("SSPManager");
-        auto* bridge = bridgeObj->AddComponent<SSPManager>();
-        config = std::make_shared<BuildConfig>();
-        bridge->BuildConfigAgent = config;
-        bridgeObj->AddComponent<AdManager>();
-        Tick(2);
-    }
-    ~MenuWorld() {
-        engine::Resources::SetRoot(KETTLEMOOR_ASSETS_DIR);
-        std::filesystem::remove_all(root);
-        engine::Clock::SetSource(nullptr);
-    }
-    void Tick(int frames = 1) {
-        for (int i = 0; i < frames; ++i) e.Tick(1.0f / 60);
+        Start();
     }
     UIMainMenu* OpenMenu() {
         return static_cast<UIMainMenu*>(manager->OpenWindow(UIRootType::TopWindow, "UIMainMenuPanel"));
     }
-
-    engine::ManualClock clock;
-    engine::Engine e;
-    engine::ScriptedHost host;
-    std::filesystem::path root;
-    std::shared_ptr<BuildConfig> config;
-    UIManager* manager = nullptr;
 };
 
 double ResidentMB() {

@@ -8,6 +8,7 @@
 #include "app/game/GameManager.h"
 #include "app/resources/ResourcesManager.h"
 #include "app/ui/UIManager.h"
+#include "bench/common/ScratchAssets.h"
 #include "data/registry/CommonFormManager.h"
 #include "data/save/DataManager.h"
 #include "data/save/GlobalData.h"
@@ -31,29 +32,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The shipped assets mirrored (files linked) into a scratch folder, so a save writes no shipped file.
-struct ScratchAssets {
-    fs::path root = fs::temp_directory_path() / ("kettlemoor-toolsbench-" + std::to_string(::getpid()));
-    fs::path previous = engine::Resources::Root();
-    ScratchAssets() {
-        const fs::path shipped = KETTLEMOOR_ASSETS_DIR;
-        fs::remove_all(root);
-        for (const auto& entry : fs::recursive_directory_iterator(shipped)) {
-            const fs::path target = root / fs::relative(entry.path(), shipped);
-            if (entry.is_directory())
-                fs::create_directories(target);
-            else
-                fs::create_symlink(entry.path(), target);
-        }
-        engine::Resources::SetRoot(root);
-        engine::Resources::ClearCache();
-    }
-    ~ScratchAssets() {
-        engine::Resources::SetRoot(previous);
-        engine::Resources::ClearCache();
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
+/// The shipped assets in a scratch mirror, so a save writes no shipped file.
+struct ScratchAssets : benchkit::ScratchAssets {
+    ScratchAssets() : benchkit::ScratchAssets("toolsbench") {}
 };
 
 void BM_DebugUnlockWorld(benchmark::State& state) {
