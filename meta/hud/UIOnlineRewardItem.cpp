@@ -12,10 +12,7 @@ KM_REGISTER_COMPONENT(UIOnlineRewardItem, UIMonoBase, TxtTimeCountDown, ObjRedPo
 
 void UIOnlineRewardItem::Awake() {
     UIItemBase::Awake();
-    OnlineManager* manager = OnlineManager::Instance();
-    BindSystem(manager ? dynamic_cast<OnlineRewardSystem*>(manager->GetOnlineSystem(OnlineType::OnlineReward))
-                       : nullptr);
-    mFromManager = mOnlineRewardSystem != nullptr;
+    mBinding.BindManager(OnTick());
 }
 
 void UIOnlineRewardItem::Start() {
@@ -25,7 +22,7 @@ void UIOnlineRewardItem::Start() {
 
 void UIOnlineRewardItem::OnDestroy() {
     UIItemBase::OnDestroy();
-    Unbind();
+    mBinding.Unbind();
     if (engine::Button* button = Btn()) button->onClick().RemoveAllListeners();
 }
 
@@ -38,34 +35,17 @@ void UIOnlineRewardItem::RegisterBtn(std::function<void()> action) {
     if (engine::Button* button = Btn()) button->onClick().AddListener(std::move(action));
 }
 
-void UIOnlineRewardItem::BindSystem(OnlineRewardSystem* system) {
-    Unbind();
-    mOnlineRewardSystem = system;
-    mFromManager = false;
-    if (!system) return;
-    // The system calls back at once; the handle keeps a late call from reaching a destroyed button.
+void UIOnlineRewardItem::BindSystem(OnlineRewardSystem* system) { mBinding.Bind(system, OnTick()); }
+
+std::function<void(float)> UIOnlineRewardItem::OnTick() {
+    // The system may call after this button is gone: the handle keeps it from reaching a destroyed one.
     engine::Ref<UIOnlineRewardItem> self = this;
-    mToken = system->RegisterCheckAction([self](float t) {
+    return [self](float t) {
         if (UIOnlineRewardItem* item = self.Get()) item->CheckTimeCountDown(t);
-    });
+    };
 }
 
-OnlineRewardSystem* UIOnlineRewardItem::System() const {
-    // The online manager may have gone, or started its systems again, since this button bound one.
-    if (mFromManager) {
-        OnlineManager* manager = OnlineManager::Instance();
-        if (!manager || manager->GetOnlineSystem(OnlineType::OnlineReward) != mOnlineRewardSystem) return nullptr;
-    }
-    return mOnlineRewardSystem;
-}
-
-void UIOnlineRewardItem::Unbind() {
-    OnlineRewardSystem* system = System();
-    if (system && mToken != 0) system->RemoveCheckAction(mToken);
-    mOnlineRewardSystem = nullptr;
-    mFromManager = false;
-    mToken = 0;
-}
+OnlineRewardSystem* UIOnlineRewardItem::System() const { return mBinding.Get(); }
 
 void UIOnlineRewardItem::CheckTimeCountDown(float timeCountDown) {
     OnlineRewardSystem* system = System();

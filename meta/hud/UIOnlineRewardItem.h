@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/UIItemBase.h"
+#include "meta/hud/TimedButtonSupport.h"
 
 class OnlineRewardSystem;
 
@@ -45,10 +46,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Unbind();
+    /// The count-down step, reaching this button only while it lives.
+    std::function<void(float)> OnTick();
 
     engine::Ref<engine::Button> mBtn;
-    OnlineRewardSystem* mOnlineRewardSystem = nullptr;
-    bool mFromManager = false;
-    int mToken = 0;
+    TimedButton::SystemBinding<OnlineRewardSystem> mBinding{OnlineType::OnlineReward};
 };

@@ -12,10 +12,7 @@ KM_REGISTER_COMPONENT(UITurnTableItem, engine::MonoBehaviour, TxtTimeCountDown, 
 
 void UITurnTableItem::Awake() {
     MonoBase::Awake();
-    OnlineManager* manager = OnlineManager::Instance();
-    BindSystem(manager ? dynamic_cast<OnlineTurnTableSystem*>(manager->GetOnlineSystem(OnlineType::OnlineTurnTable))
-                       : nullptr);
-    mFromManager = mOnlineTurnTableSystem != nullptr;
+    mBinding.BindManager(OnTick());
 }
 
 void UITurnTableItem::Start() {
@@ -25,7 +22,7 @@ void UITurnTableItem::Start() {
 
 void UITurnTableItem::OnDestroy() {
     MonoBase::OnDestroy();
-    Unbind();
+    mBinding.Unbind();
     if (engine::Button* button = Btn()) button->onClick().RemoveAllListeners();
 }
 
@@ -38,32 +35,17 @@ void UITurnTableItem::RegisterBtn(std::function<void()> action) {
     if (engine::Button* button = Btn()) button->onClick().AddListener(std::move(action));
 }
 
-void UITurnTableItem::BindSystem(OnlineTurnTableSystem* system) {
-    Unbind();
-    mOnlineTurnTableSystem = system;
-    mFromManager = false;
-    if (!system) return;
+void UITurnTableItem::BindSystem(OnlineTurnTableSystem* system) { mBinding.Bind(system, OnTick()); }
+
+std::function<void(float)> UITurnTableItem::OnTick() {
+    // The system may call after this button is gone: the handle keeps it from reaching a destroyed one.
     engine::Ref<UITurnTableItem> self = this;
-    mToken = system->RegisterCheckAction([self](float t) {
+    return [self](float t) {
         if (UITurnTableItem* item = self.Get()) item->CheckTimeCountDown(t);
-    });
+    };
 }
 
-OnlineTurnTableSystem* UITurnTableItem::System() const {
-    if (mFromManager) {
-        OnlineManager* manager = OnlineManager::Instance();
-        if (!manager || manager->GetOnlineSystem(OnlineType::OnlineTurnTable) != mOnlineTurnTableSystem) return nullptr;
-    }
-    return mOnlineTurnTableSystem;
-}
-
-void UITurnTableItem::Unbind() {
-    OnlineTurnTableSystem* system = System();
-    if (system && mToken != 0) system->RemoveCheckAction(mToken);
-    mOnlineTurnTableSystem = nullptr;
-    mFromManager = false;
-    mToken = 0;
-}
+OnlineTurnTableSystem* UITurnTableItem::System() const { return mBinding.Get(); }
 
 bool UITurnTableItem::IsCountDownMode() const {
     OnlineTurnTableSystem* system = System();

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/base/MonoBase.h"
+#include "meta/hud/TimedButtonSupport.h"
 
 class OnlineTurnTableSystem;
 
@@ -45,10 +46,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Unbind();
+    /// The count-down step, reaching this button only while it lives.
+    std::function<void(float)> OnTick();
 
     engine::Ref<engine::Button> mBtn;
-    OnlineTurnTableSystem* mOnlineTurnTableSystem = nullptr;
-    bool mFromManager = false;
-    int mToken = 0;
+    TimedButton::SystemBinding<OnlineTurnTableSystem> mBinding{OnlineType::OnlineTurnTable};
 };
