@@ -13,7 +13,8 @@ namespace {
 std::filesystem::path LongestClip() {
     std::filesystem::path best;
     float longest = -1;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(KETTLEMOOR_ASSETS_DIR) / "Audio")) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(KETTLEMOOR_ASSETS_DIR) / "Audio")) {
         if (entry.path().extension() != ".ogg") continue;
         auto clip = engine::AudioClip::FromFile(entry.path(), entry.path().stem().string());
         if (clip && clip->length() > longest) {
