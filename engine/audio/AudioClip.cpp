@@ -2,7 +2,12 @@
 
 #include <SDL.h>
 
+#define STB_VORBIS_HEADER_ONLY
+#include <stb_vorbis.h>
+
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/Log.h"
@@ -41,12 +46,18 @@ bool ReadOggVorbisLength(const std::string& bytes, float& seconds, int& channels
     channels = data[payload + 11];
     rate = static_cast<int>(Le32(data + payload + 12));
     if (channels <= 0 || rate <= 0) return false;
-    // The last page of this stream that ends a packet holds the total sample count.
+    // The stream's last page holds the total sample count; it must be whole and marked as the end,
+    // or the file was cut off.
     for (size_t at = size - kHeader + 1; at-- > 0;) {
         if (data[at] != 'O' || std::memcmp(data + at, "OggS", 4) != 0 || data[at + 4] != 0) continue;
         if (Le32(data + at + 14) != serial) continue;
         const int64_t granule = Le64(data + at + 6);
         if (granule < 0) continue;
+        const size_t lacing = data[at + 26];
+        if (at + kHeader + lacing > size || (data[at + 5] & 0x04) == 0) return false;
+        size_t body = 0;
+        for (size_t i = 0; i < lacing; ++i) body += data[at + kHeader + i];
+        if (at + kHeader + lacing + body > size) return false;
         samples = granule;
         seconds = static_cast<float>(static_cast<double>(granule) / rate);
         return true;
@@ -72,12 +83,20 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& file
     clip->name_ = std::move(name);
     if (ext == ".ogg") {
         auto bytes = Resources::ReadFile(file);
-        float seconds = 0;
-        if (!bytes || !ReadOggVorbisLength(*bytes, seconds, clip->channels_, clip->frequency_, clip->samples_)) {
-            Log::Error("Audio clip " + file.string() + " is not a readable Ogg/Vorbis file");
+        if (!bytes) {
+            Log::Error("Audio clip " + file.string() + " could not be read");
             return nullptr;
         }
+        float seconds = 0;
+        if (!ReadOggVorbisLength(*bytes, seconds, clip->channels_, clip->frequency_, clip->samples_)) {
+            // Kept as a silent clip of no length, so whoever plays it carries on.
+            Log::Error("Audio clip " + file.string() + " is not a readable Ogg/Vorbis file; it stays silent");
+            clip->channels_ = clip->frequency_ = 0;
+            clip->samples_ = 0;
+            return clip;
+        }
         clip->length_ = seconds;
+        clip->encoded_ = std::move(*bytes);
         return clip;
     }
     SDL_AudioSpec wav;
@@ -98,14 +117,47 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& file
     return clip;
 }
 
+void AudioClip::DecodeLocked() const {
+    if (encoded_.empty()) return;
+    const std::string bytes = std::move(encoded_);
+    encoded_.clear();
+    int channels = 0, rate = 0;
+    short* output = nullptr;
+    const int frames = stb_vorbis_decode_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                                static_cast<int>(bytes.size()), &channels, &rate, &output);
+    if (frames <= 0 || !output || channels != channels_ || rate != frequency_) {
+        Log::Error("Audio clip " + name_ + " could not be decoded; it stays silent");
+        std::free(output);
+        return;
+    }
+    const auto* raw = reinterpret_cast<const uint8_t*>(output);
+    pcm_.assign(raw, raw + static_cast<size_t>(frames) * static_cast<size_t>(channels) * sizeof(short));
+    format_ = AUDIO_S16SYS;
+    std::free(output);
+}
+
+bool AudioClip::hasSamples() const {
+    std::lock_guard<std::mutex> lock(convertMutex_);
+    DecodeLocked();
+    return !pcm_.empty();
+}
+
+int64_t AudioClip::decodedSamples() const {
+    std::lock_guard<std::mutex> lock(convertMutex_);
+    const int frameBytes = SDL_AUDIO_BITSIZE(format_) / 8 * channels_;
+    return frameBytes > 0 ? static_cast<int64_t>(pcm_.size()) / frameBytes : 0;
+}
+
 std::shared_ptr<const std::vector<float>> AudioClip::StereoFloat(int rate) const {
     std::lock_guard<std::mutex> lock(convertMutex_);
     if (converted_ && convertedRate_ == rate) return converted_;
+    DecodeLocked();
     auto out = std::make_shared<std::vector<float>>();
+    std::vector<float> stereo;  // at the clip's own rate
     if (!pcm_.empty()) {
         SDL_AudioCVT cvt;
         const int built =
-            SDL_BuildAudioCVT(&cvt, format_, static_cast<Uint8>(channels_), frequency_, AUDIO_F32SYS, 2, rate);
+            SDL_BuildAudioCVT(&cvt, format_, static_cast<Uint8>(channels_), frequency_, AUDIO_F32SYS, 2, frequency_);
         if (built < 0) {
             Log::Error("Audio clip " + name_ + " could not be converted: " + SDL_GetError());
         } else {
@@ -116,10 +168,28 @@ std::shared_ptr<const std::vector<float>> AudioClip::StereoFloat(int rate) const
             if (built == 0 || SDL_ConvertAudio(&cvt) == 0) {
                 const int bytes = built == 0 ? cvt.len : cvt.len_cvt;
                 const auto* f = reinterpret_cast<const float*>(work.data());
-                out->assign(f, f + static_cast<size_t>(bytes) / sizeof(float));
+                stereo.assign(f, f + static_cast<size_t>(bytes) / sizeof(float));
             } else {
                 Log::Error("Audio clip " + name_ + " could not be converted: " + SDL_GetError());
             }
+        }
+    }
+    // Linear resampling that treats the clip as a cycle: the last frame leads into the first, so a
+    // looping voice joins without a step (and a one-shot's last frame barely differs).
+    const size_t inFrames = stereo.size() / 2;
+    if (inFrames > 0 && rate == frequency_) {
+        *out = std::move(stereo);
+    } else if (inFrames > 0) {
+        const double ratio = static_cast<double>(frequency_) / rate;
+        const auto outFrames = static_cast<size_t>(std::llround(static_cast<double>(inFrames) / ratio));
+        out->resize(outFrames * 2);
+        for (size_t i = 0; i < outFrames; ++i) {
+            const double x = static_cast<double>(i) * ratio;
+            const auto j = std::min(static_cast<size_t>(x), inFrames - 1);
+            const size_t k = j + 1 < inFrames ? j + 1 : 0;
+            const auto f = static_cast<float>(x - static_cast<double>(j));
+            (*out)[2 * i] = stereo[2 * j] + (stereo[2 * k] - stereo[2 * j]) * f;
+            (*out)[2 * i + 1] = stereo[2 * j + 1] + (stereo[2 * k + 1] - stereo[2 * j + 1]) * f;
         }
     }
     converted_ = out;

@@ -19,6 +19,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
@@ -109,7 +110,7 @@ TEST_F(WidgetTest, TheGradientMeetsAtTheChannelWiseMiddle) {
 
 TEST_F(WidgetTest, APressHeldTwiceShrinksOnceWithOneClickSoundAndReleaseSpringsBack) {
     engine::Log::SetEcho(false);
-    Kettlemoor::CommonFormManager::Init();  // the shipped audio table; its clips are not packaged
+    Kettlemoor::CommonFormManager::Init();  // the shipped audio table and its clips
     engine::Log::SetEcho(true);
     AudioManager::Instance()->Init();
 
@@ -125,8 +126,12 @@ TEST_F(WidgetTest, APressHeldTwiceShrinksOnceWithOneClickSoundAndReleaseSpringsB
     button->OnPointerDown(data);
     button->OnPointerDown(data);
     EXPECT_TRUE(effect->IsPressed());
-    // The click sound was asked for once (its clip is missing, so the request waits).
-    EXPECT_EQ(AudioManager::Instance()->PendingKeys(), std::vector<std::string>{"BtnClick"});
+    // The click sound plays once.
+    int clicks = 0;
+    for (engine::AudioSource* source : AudioManager::Instance()->EffectAudioSources())
+        clicks += source->isPlaying() && source->gameObject()->name() == "BtnClick";
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(AudioManager::Instance()->PendingKeys().empty());
     Tick(3);
     EXPECT_NEAR(go->transform()->localScale().x, 0.9f, 1e-4f);
 

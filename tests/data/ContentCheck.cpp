@@ -22,6 +22,7 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/render/Sprite.h"
 
 namespace datatest {
@@ -158,6 +159,7 @@ public:
         CheckIdsAcrossStages();
         CheckGuides();
         for (std::string& problem : CheckArtAttribution()) report.problems.push_back(std::move(problem));
+        for (std::string& problem : CheckAudioCredits()) report.problems.push_back(std::move(problem));
         std::sort(report.customerKinds.begin(), report.customerKinds.end());
         std::sort(report.propKinds.begin(), report.propKinds.end());
         std::sort(report.failureKinds.begin(), report.failureKinds.end());
@@ -831,6 +833,21 @@ private:
     // Audio and language
     // -----------------------------------------------------------------------------------------
 
+    // Each row's clip must be there and decode; the keys above lead every table's audio field to a row.
+    void CheckAudioClips() {
+        engine::LogCapture capture;
+        for (const AudioData& row : audio->DataList) {
+            if (row.AudioName.empty()) continue;
+            const std::string where = Row("FormAudio", row.Id) + " (" + row.Key + ")";
+            const std::string path = "Audio/" + row.AudioName;
+            const std::shared_ptr<engine::AudioClip> clip = engine::AudioClip::Load(path);
+            if (!clip)
+                Problem(where, "AudioName \"" + row.AudioName + "\" names no clip " + path);
+            else if (clip->length() <= 0 || !clip->hasSamples())
+                Problem(where, "clip " + path + " does not decode");
+        }
+    }
+
     void CheckAudioAndLanguage() {
         if (audio) {
             for (const AudioData& row : audio->DataList) {
@@ -838,6 +855,7 @@ private:
                     Problem(Row("FormAudio", row.Id), "Key and AudioName must be given");
             }
             for (const char* key : kCodeAudioKeys) CheckAudioKey("code", "audio key", key);
+            CheckAudioClips();
         }
         if (!language) return;
         for (const LanguageData& row : language->DataList) {
@@ -1603,6 +1621,51 @@ std::vector<std::string> CheckArtAttribution() {
     }
     for (const std::string& picture : pictures)
         if (!listed.count(picture)) problems.push_back(list + ": " + picture + " is not listed");
+    return problems;
+}
+
+std::vector<std::string> CheckAudioCredits() {
+    namespace fs = std::filesystem;
+    const std::string list = "Audio/CREDITS.md";
+    const fs::path root = engine::Resources::Root();
+    std::vector<std::string> problems;
+    std::set<std::string> clips;
+    std::error_code error;
+    if (fs::is_directory(root / "Audio", error)) {
+        for (const auto& entry : fs::directory_iterator(root / "Audio", error)) {
+            const std::string ext = entry.path().extension().string();
+            if (entry.is_regular_file() && (ext == ".ogg" || ext == ".wav"))
+                clips.insert(entry.path().filename().string());
+        }
+    }
+    std::ifstream in(root / list);
+    if (!in) {
+        if (!clips.empty()) problems.push_back(list + ": missing, yet there are clips");
+        return problems;
+    }
+    // Table rows: | clip | source | licence | changes |
+    std::set<std::string> listed;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (line.rfind("| ", 0) != 0 || line.rfind("| clip ", 0) == 0) continue;
+        std::vector<std::string> cells;
+        std::stringstream cellsIn(line.substr(1));
+        for (std::string cell; std::getline(cellsIn, cell, '|');) {
+            const size_t a = cell.find_first_not_of(' '), b = cell.find_last_not_of(' ');
+            cells.push_back(a == std::string::npos ? "" : cell.substr(a, b - a + 1));
+        }
+        const std::string where = list + " line " + std::to_string(number);
+        if (cells.size() != 4 || cells[0].empty() || cells[1].empty() || cells[2].empty()) {
+            problems.push_back(where + ": expected a clip, a source, a licence and the changes");
+            continue;
+        }
+        if (!fs::is_regular_file(root / "Audio" / "LICENSES" / (cells[2] + ".txt"), error))
+            problems.push_back(where + ": licence " + cells[2] + " has no text in Audio/LICENSES/");
+        if (!listed.insert(cells[0]).second) problems.push_back(where + ": " + cells[0] + " is listed twice");
+        if (!clips.count(cells[0])) problems.push_back(where + ": " + cells[0] + " does not exist");
+    }
+    for (const std::string& clip : clips)
+        if (!listed.count(clip)) problems.push_back(list + ": " + clip + " has no credits line");
     return problems;
 }
 

@@ -34,4 +34,8 @@ std::vector<std::string> MissingPictures(const nlohmann::json& tmpl);
 /// current resources root: every picture is listed, every listed file exists, every row names its set.
 std::vector<std::string> CheckArtAttribution();
 
+/// The clips under Audio/ against Audio/CREDITS.md under the current resources root: every clip has a credits
+/// line, every line names a clip, a source and a licence whose text is in Audio/LICENSES/.
+std::vector<std::string> CheckAudioCredits();
+
 }  // namespace datatest

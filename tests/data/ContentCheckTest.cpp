@@ -159,3 +159,35 @@ TEST(ArtCheckTest, EveryVendoredPictureIsListedWithItsSource) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AudioCreditsTest, EveryClipHasACreditsLineAndEveryLineAClip) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "kettlemoor-audio-credits";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "Audio" / "LICENSES");
+    for (const char* clip : {"ding.ogg", "stray.ogg", "twice.ogg"}) std::ofstream(dir / "Audio" / clip) << "x";
+    std::ofstream(dir / "Audio" / "LICENSES" / "CC0-1.0.txt") << "text";
+    std::ofstream(dir / "Audio" / "CREDITS.md") << "# Sound credits\n\n"
+                                                   "| clip | source | licence | changes |\n"
+                                                   "|---|---|---|---|\n"
+                                                   "| ding.ogg | generator, seed 1 | CC0-1.0 | none |\n"
+                                                   "| gone.ogg | generator, seed 2 | CC0-1.0 | none |\n"
+                                                   "| twice.ogg | a set | GPL-9 | none |\n"
+                                                   "| twice.ogg | a set | CC0-1.0 | none |\n"
+                                                   "| odd.ogg | | CC0-1.0 |\n";
+    const fs::path previous = engine::Resources::Root();
+    engine::Resources::SetRoot(dir);
+    const std::string list = "Audio/CREDITS.md";
+    EXPECT_EQ(Sorted(datatest::CheckAudioCredits()),
+              Sorted({list + " line 6: gone.ogg does not exist",
+                      list + " line 7: licence GPL-9 has no text in Audio/LICENSES/",
+                      list + " line 8: twice.ogg is listed twice",
+                      list + " line 9: expected a clip, a source, a licence and the changes",
+                      list + ": stray.ogg has no credits line"}));
+    engine::Resources::SetRoot(previous);
+    fs::remove_all(dir);
+}
+
+}  // namespace

@@ -1,10 +1,12 @@
 // Audio sources keeping time on the silent backend, and clip lengths read from WAV and OGG files.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/Engine.h"
@@ -47,30 +49,19 @@ std::string Wav(int rate, int channels, int frames) {
     return s;
 }
 
-/// One Ogg page holding `packet`.
-std::string OggPage(uint32_t serial, int64_t granule, const std::string& packet) {
-    std::string s = "OggS";
-    s += '\0';
-    s += '\0';
-    for (int i = 0; i < 8; ++i) s += static_cast<char>((static_cast<uint64_t>(granule) >> (8 * i)) & 0xFF);
-    Put32(s, serial);
-    Put32(s, 0);  // page sequence
-    Put32(s, 0);  // checksum (not checked when measuring)
-    s += static_cast<char>(1);
-    s += static_cast<char>(packet.size());
-    return s + packet;
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-/// A Vorbis stream's outline: identification header, then a last page at `samples`.
-std::string Ogg(int rate, int channels, int64_t samples) {
-    std::string id = "\x01vorbis";
-    Put32(id, 0);
-    id += static_cast<char>(channels);
-    Put32(id, static_cast<uint32_t>(rate));
-    id.append(15, '\0');
-    return OggPage(7, 0, id) + OggPage(7, samples / 2, std::string(40, 'x')) +
-           OggPage(7, samples, std::string(40, 'y'));
+/// The longest block a Vorbis stream's packets span (its identification header's second block size):
+/// a decoder may end up to half of one such block away from the last page's count.
+int64_t LongBlock(const std::string& ogg) {
+    const size_t payload = 27 + static_cast<unsigned char>(ogg[26]);
+    return int64_t{1} << ((static_cast<unsigned char>(ogg[payload + 28]) >> 4) & 0x0F);
 }
+
+const std::filesystem::path kAudio = std::filesystem::path(KETTLEMOOR_ASSETS_DIR) / "Audio";
 
 class AudioTest : public ::testing::Test {
 protected:
@@ -145,7 +136,6 @@ TEST_F(AudioTest, ClipLengthsComeFromTheFiles) {
     const auto dir = std::filesystem::temp_directory_path() / "kettlemoor-audio-test";
     std::filesystem::create_directories(dir / "Audio");
     std::ofstream(dir / "Audio" / "Click.wav", std::ios::binary) << Wav(22050, 2, 11025);
-    std::ofstream(dir / "Audio" / "Music.ogg", std::ios::binary) << Ogg(44100, 2, 44100 * 3);
     std::ofstream(dir / "Audio" / "Broken.ogg", std::ios::binary) << "not an ogg file";
     Resources::SetRoot(dir);
 
@@ -156,16 +146,7 @@ TEST_F(AudioTest, ClipLengthsComeFromTheFiles) {
     EXPECT_EQ(click->channels(), 2);
     EXPECT_TRUE(click->hasSamples());
 
-    auto music = AudioClip::Load("Audio/Music");
-    ASSERT_NE(music, nullptr);
-    EXPECT_FLOAT_EQ(music->length(), 3.0f);
-    EXPECT_EQ(music->frequency(), 44100);
-    EXPECT_FALSE(music->hasSamples());
-
     EXPECT_EQ(AudioClip::Load("Audio/Missing"), nullptr);
-    LogCapture log;
-    EXPECT_EQ(AudioClip::Load("Audio/Broken"), nullptr);
-    EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "is not a readable Ogg/Vorbis file"));
 
     source->SetClipPath("Audio/Click");
     source->Play();
@@ -189,6 +170,76 @@ TEST_F(AudioTest, ClipLengthsComeFromTheFiles) {
 
     Resources::SetRoot(KETTLEMOOR_ASSETS_DIR);
     std::filesystem::remove_all(dir);
+}
+
+TEST_F(AudioTest, PackagedOggDecodesToItsHeader) {
+    for (const char* name : {"music_map", "grill_sizzle_loop", "click"}) {
+        SCOPED_TRACE(name);
+        const std::string bytes = ReadAll(kAudio / (std::string(name) + ".ogg"));
+        float seconds = 0;
+        int channels = 0, rate = 0;
+        int64_t samples = 0;
+        ASSERT_TRUE(ReadOggVorbisLength(bytes, seconds, channels, rate, samples));
+
+        auto clip = AudioClip::FromFile(kAudio / (std::string(name) + ".ogg"), name);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->channels(), channels);
+        EXPECT_EQ(clip->frequency(), rate);
+        EXPECT_FLOAT_EQ(clip->length(), seconds);
+        EXPECT_EQ(clip->decodedSamples(), 0);  // nothing decoded until asked
+        ASSERT_TRUE(clip->hasSamples());
+        EXPECT_LE(std::abs(clip->decodedSamples() - samples), LongBlock(bytes) / 2);
+        // Resampled for the device, a loop keeps its period to the sample.
+        const auto frames = static_cast<int64_t>(clip->StereoFloat(48000)->size() / 2);
+        EXPECT_EQ(frames, std::llround(static_cast<double>(clip->decodedSamples()) * 48000 / rate));
+    }
+}
+
+TEST_F(AudioTest, BrokenOggIsAnErrorLineAndASilentClipOfNoLength) {
+    const std::string whole = ReadAll(kAudio / "music_burger.ogg");
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"Half", whole.substr(0, whole.size() / 2)},
+        {"LastByteMissing", whole.substr(0, whole.size() - 1)},
+        {"HeadersOnly", whole.substr(0, 300)},
+        {"Text", "not an ogg file"},
+    };
+    const auto dir = std::filesystem::temp_directory_path() / "kettlemoor-audio-broken";
+    std::filesystem::create_directories(dir / "Audio");
+    for (const auto& c : cases)
+        std::ofstream(dir / "Audio" / (std::string(c.name) + ".ogg"), std::ios::binary) << c.bytes;
+    Resources::SetRoot(dir);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        auto clip = AudioClip::Load(std::string("Audio/") + c.name);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "is not a readable Ogg/Vorbis file"));
+        EXPECT_EQ(clip->length(), 0);
+        EXPECT_FALSE(clip->hasSamples());
+        EXPECT_TRUE(clip->StereoFloat(48000)->empty());
+        source->SetClip(clip);
+        source->SetLoop(true);
+        source->Play();
+        Tick();
+        EXPECT_FALSE(source->isPlaying());  // nothing to loop over
+    }
+    Resources::SetRoot(KETTLEMOOR_ASSETS_DIR);
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(AudioTest, LoopingSourceKeepsTimeOverTenSeconds) {
+    auto clip = AudioClip::Load("Audio/grill_sizzle_loop");
+    ASSERT_NE(clip, nullptr);
+    ASSERT_GT(clip->length(), 1.0f);
+    source->SetClip(clip);
+    source->SetLoop(true);
+    source->Play();
+    for (int i = 0; i < 600; ++i) e.Tick(1.0f / 60);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_NEAR(source->time(), std::fmod(10.0f, clip->length()), 1e-3f);
 }
 
 }  // namespace
