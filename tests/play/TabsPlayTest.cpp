@@ -7,10 +7,13 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
+#include "app/view/UITipsPanel.h"
+#include "app/widget/UITipItem.h"
 #include "app/window/UILogin.h"
-#include "data/save/DataManager.h"
 #include "data/save/DailyLocalDataManager.h"
+#include "data/save/DataManager.h"
 #include "data/save/KeyTaskLocalData.h"
 #include "data/save/PassCheckLocalDataManager.h"
 #include "data/tables/LevelData.h"
@@ -66,9 +69,7 @@ protected:
 
     static LocalData* Data() { return DataManager::Instance()->LocalDataAgent(); }
     static std::string Stored(const char* key) { return engine::Prefs::GetString(key); }
-    static bool Holds(const char* key, const std::string& part) {
-        return Stored(key).find(part) != std::string::npos;
-    }
+    static bool Holds(const char* key, const std::string& part) { return Stored(key).find(part) != std::string::npos; }
     static UILogin* LoginWindow() {
         return dynamic_cast<UILogin*>(UIManager::Current()->FindWindow(UIRootType::Loading, "UILoginPanel"));
     }
@@ -127,10 +128,19 @@ protected:
     }
     /// The reward popup shows, and its button closes it.
     void CloseRewardPopup() {
-        ASSERT_TRUE(player.WaitFor([] { return ScriptedPlayer::OpenWindow(UIRootType::TopWindow, "UIGetRewardPanel"); },
-                                   60));
+        ASSERT_TRUE(
+            player.WaitFor([] { return ScriptedPlayer::OpenWindow(UIRootType::TopWindow, "UIGetRewardPanel"); }, 60));
         player.Press(UIRootType::TopWindow, "UIGetRewardPanel", "BtnEnsure");
         Tick(30);
+    }
+    /// The keys of the tips on screen.
+    static std::vector<std::string> TipsShown() {
+        std::vector<std::string> keys;
+        Window* tips = UIManager::Current()->FindWindow(UIRootType::Tips, "UITipsPanel");
+        if (!tips || !tips->ObjPanel) return keys;
+        for (auto* item : tips->ObjPanel->GetComponentsInChildren<Kettlemoor::UITipItem>(false))
+            if (item->StrInfo) keys.push_back(item->StrInfo->Key());
+        return keys;
     }
     /// Warning and error lines logged since the last clear, one a line.
     std::string Complaints() const {
@@ -194,6 +204,32 @@ TEST_F(TabsPlayTest, DayOneIsCollectedThenTheNextDayDayTwoIsDoubled) {
     EXPECT_EQ(Data()->CurrencyLocalDataAgent()->Diamond(), diamonds + 20);
 }
 
+TEST_F(TabsPlayTest, WithNoAdvertisementTheTipShowsAndASkippedOneGrantsNothing) {
+    SaveWithPassed({100101});
+    EnterMainScene();
+    OpenTab(MainMenuBtnEnum::Dairy, "UIDailyPanel");
+    const std::string before = Stored("daily_localdata_manager");
+    const int coins = Data()->CurrencyLocalDataAgent()->Coin();
+
+    host.SetBoolResult("isRewardLoaded", false);
+    player.Press(UIRootType::Window, "UIDailyPanel", "BtnDoubleReward");
+    Tick(3);
+    EXPECT_EQ(TipsShown(), std::vector<std::string>{"key_tips1"});
+    EXPECT_EQ(host.CallCount("showRewardAd"), 0u);
+
+    // Shown but closed before its end: no reward, the day stays open.
+    host.SetBoolResult("isRewardLoaded", true);
+    host.OnCall("showRewardAd", [this](const engine::HostArgs&) { host.SendMessage("RewardClose"); });
+    player.Press(UIRootType::Window, "UIDailyPanel", "BtnDoubleReward");
+    Tick(3);
+    EXPECT_EQ(host.CallCount("showRewardAd"), 1u);
+    EXPECT_EQ(ScriptedPlayer::OpenWindow(UIRootType::TopWindow, "UIGetRewardPanel"), nullptr);
+    Tick();
+    EXPECT_EQ(Data()->CurrencyLocalDataAgent()->Coin(), coins);
+    EXPECT_EQ(Stored("daily_localdata_manager"), before);
+    EXPECT_NE(ScriptedPlayer::FindButton(UIRootType::Window, "UIDailyPanel", "BtnGetReward"), nullptr);
+}
+
 TEST_F(TabsPlayTest, AKeyWonInALevelIsSpentOnTaskOneAndTierOneIsCollectedBothWays) {
     // Through node 5's first sub-level: the start counts the key of 100303 (the scripted player does not
     // serve fast enough for that level's likes), and 100502 brings the second.
@@ -224,8 +260,8 @@ TEST_F(TabsPlayTest, AKeyWonInALevelIsSpentOnTaskOneAndTierOneIsCollectedBothWay
     ASSERT_TRUE(ScriptedPlayer::Sheet() && ScriptedPlayer::Sheet()->IsSuccess());
     player.Press(UIRootType::Window, ConStrUI::GameWinPanel, "BtnContinue");
     ASSERT_TRUE(player.WaitFor([] { return ActiveSceneName() == "MainScene" && SwitchDone(); }, 600));
-    ASSERT_TRUE(player.WaitFor([] { return WorldMapManager::Instance()->MapController()->ScrollController()->CanDrag(); },
-                               600));
+    ASSERT_TRUE(player.WaitFor(
+        [] { return WorldMapManager::Instance()->MapController()->ScrollController()->CanDrag(); }, 600));
     EXPECT_TRUE(Holds("keytask_localdata", R"({"KeyCount":2,"TaskIdList":[]})")) << Stored("keytask_localdata");
 
     // Task 1 costs the key: the card slides away, its rewards show and the key is spent.
