@@ -5,6 +5,7 @@
 #include "app/event/SSP_RewardAdCloseEvent.h"
 #include "app/event/SSP_RewardAdFailEvent.h"
 #include "app/event/SSP_RewardAdSuccessEvent.h"
+#include "app/game/GameManager.h"
 #include "app/host/SSPManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -66,10 +67,16 @@ void AdManager::OnDestroy() {
 }
 
 void AdManager::ShowTip(const std::string& key, const std::string& param0) {
-    if (ShowTipHandler)
+    if (ShowTipHandler) {
         ShowTipHandler(key, param0);
-    else
-        engine::Log::Info("Tip: " + key);
+        return;
+    }
+    // The game's tips window, through its manager; only a log line where the game is not running.
+    if (GameManager* game = engine::FindObjectOfType<GameManager>()) {
+        game->ShowTip(key, param0);
+        return;
+    }
+    engine::Log::Info("Tip: " + key);
 }
 
 // ---------------------------------------------------------------- events

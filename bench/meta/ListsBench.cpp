@@ -5,9 +5,16 @@
 //                            list). Target: < 1 ms.
 //   BM_PassCheckScrollFrame  one frame of the ten-row track scrolling, rows recycled. Target: < 0.2 ms;
 //                            the heap allocations per frame are the counter "allocs_per_frame".
+//   BM_TabRevealSdlFrame     a tab's whole reveal (1 s of frames) drawn by the SDL backend into an offscreen
+//                            540×960 target, the tab preloaded as the main scene does; the slowest frame of
+//                            all reveals is the counter "max_frame_ms" (its place in the reveal "slowest_frame"), of
+//                            the first one "first_max_ms". Target: no frame over 4 ms. Arguments: tab (0 daily, 1
+//                            tasks, 2 pass) and warm (0: the drawing backend joins after the preload, so nothing is
+//                            warmed).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -34,6 +41,8 @@
 #include "engine/Template.h"
 #include "engine/Time.h"
 #include "engine/host/ScriptedHost.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/ScrollRect.h"
 #include "meta/daily/UIDaily.h"
@@ -116,5 +125,55 @@ void BM_PassCheckScrollFrame(benchmark::State& state) {
         static_cast<double>(benchalloc::Count() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PassCheckScrollFrame)->Unit(benchmark::kMillisecond);
+
+void BM_TabRevealSdlFrame(benchmark::State& state) {
+    static const char* const kTabs[] = {"UIDailyPanel", "UITaskPanel", "UIPassCheckPanel"};
+    const char* tab = kTabs[state.range(0)];
+    const bool warm = state.range(1) != 0;
+    World world;
+    engine::Screen::SetResolution(540, 960);
+    auto renderer = engine::SdlRenderer::CreateOffscreen(540, 960);
+    if (!renderer) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    DataManager::CurrentLocalData()->KeyTaskLocalDataAgent()->SetKeyCount(2);
+    std::unique_ptr<engine::RenderHook> hook;
+    if (warm) hook = std::make_unique<engine::RenderHook>(world.e, *renderer);
+    // The main scene's preload: made, shown and hidden, its pictures decoded.
+    world.manager->PreloadWindow(UIRootType::Window, tab);
+    if (engine::RenderBackend* drawing = engine::RenderBackend::Current())
+        drawing->WarmUp(world.manager->FindWindow(UIRootType::Window, tab)->ObjPanel.Get());
+    if (!hook) hook = std::make_unique<engine::RenderHook>(world.e, *renderer);
+    world.Tick(2);
+    double slowest = 0, first = 0, slowestAt = 0;
+    bool firstReveal = true;
+    for (auto _ : state) {
+        world.manager->OpenWindow(UIRootType::Window, tab);
+        double revealSlowest = 0;
+        for (int i = 0; i < 60; ++i) {  // the cards 0.1 s apart, each settled 0.6 s after its start
+            const auto start = steady_clock::now();
+            world.Tick();
+            const double ms = duration<double, std::milli>(steady_clock::now() - start).count();
+            if (ms > slowest) slowestAt = i;
+            revealSlowest = std::max(revealSlowest, ms);
+            slowest = std::max(slowest, ms);
+        }
+        if (firstReveal) first = revealSlowest;
+        firstReveal = false;
+        state.PauseTiming();
+        world.manager->CloseWindow(UIRootType::Window, tab);
+        world.Tick(2);
+        state.ResumeTiming();
+    }
+    state.counters["max_frame_ms"] = slowest;
+    state.counters["first_max_ms"] = first;
+    state.counters["slowest_frame"] = slowestAt;  // its place in the reveal, from 0
+}
+BENCHMARK(BM_TabRevealSdlFrame)
+    ->ArgNames({"tab", "warm"})
+    ->ArgsProduct({{0, 1, 2}, {1, 0}})
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "data/save/DailyLocalDataManager.h"
 
+#include <algorithm>
+
 #include "data/registry/CommonFormManager.h"
 #include "engine/Log.h"
+#include "engine/Prefs.h"
 
 void DailyLocalDataManager::Init() {
     mDailyLocalDataList.clear();
@@ -16,6 +19,7 @@ void DailyLocalDataManager::Init() {
     const DateTime today = InitialDateTime().AddDays(DayOf(DateTime::Now()));
     mFirstOpenAppTime = today;
     mLastOpenAppTime = today;
+    engine::Prefs::DeleteKey(FurthestDayKey);  // a day left by a lost record belongs to no states here
     SetDirty();
 }
 
@@ -58,9 +62,19 @@ void DailyLocalDataManager::RefreshDailyRewardInfo() {
     const int loopDay = LoopDay();
     const int n = DayOf(DateTime::Now());
     const int f = DayOf(mFirstOpenAppTime);
+    // The states belong to the furthest day a refresh has seen, which a clock set back leaves behind
+    // the last refresh's day; counting from that one, going back and forward over a cycle boundary
+    // never starts the cycle again and so never reopens a collected day.
     const int l = DayOf(mLastOpenAppTime);
+    const int furthest = std::max(l, engine::Prefs::GetInt(FurthestDayKey, l));
+    if (n < furthest) {
+        mLastOpenAppTime = InitialDateTime().AddDays(n);
+        engine::Prefs::SetInt(FurthestDayKey, furthest);
+        SetDirty();
+        return;
+    }
     const int cycle = (n - f) % loopDay;  // truncated: negative while the clock is before the first day
-    const int gap = n - l;
+    const int gap = n - furthest;
 
     if (gap >= loopDay || cycle - gap < 0) {
         // A new cycle began since the last refresh.
@@ -87,5 +101,6 @@ void DailyLocalDataManager::RefreshDailyRewardInfo() {
         }
     }
     mLastOpenAppTime = InitialDateTime().AddDays(n);
+    engine::Prefs::SetInt(FurthestDayKey, n);
     SetDirty();
 }

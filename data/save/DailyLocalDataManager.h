@@ -14,6 +14,8 @@ class DailyLocalDataManager : public TopLocalData<DailyLocalDataManager> {
 public:
     static constexpr const char* Key = "daily_localdata_manager";
     static constexpr bool MarkOnRead = false;
+    /// The furthest day (from the origin) a refresh has seen; kept beside the record so its text stays as it was.
+    static constexpr const char* FurthestDayKey = "daily_furthest_open_day";
 
     /// The day-count origin, 1970-01-01 without zone. Written with the record, never read back.
     DateTime InitialDateTime() const { return mInitialDateTime.Get(); }

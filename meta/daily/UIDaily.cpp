@@ -6,10 +6,13 @@
 #include "data/save/DataManager.h"
 #include "engine/TypeRegistry.h"
 #include "meta/daily/DailyItemListController.h"
+#include "meta/widget/RewardListSupport.h"
 
 void UIDaily::Awake(const WindowParams& paramList) {
     MainMenuTabWindow::Awake(paramList);
     if (!mMainPanel && ObjPanel) mMainPanel = ObjPanel->GetComponent<UIDailyPanel>();
+    // Made when the main scene preloads the tab: its cards' pictures are ready before the first reveal.
+    RewardListSupport::WarmUpTab("UIDailyItem");
 }
 
 int UIDaily::FocusIndex(const DailyLocalDataManager& days) {

@@ -9,10 +9,13 @@
 #include "data/world/WorldDataManager.h"
 #include "engine/TypeRegistry.h"
 #include "meta/pass/PassCheckListController.h"
+#include "meta/widget/RewardListSupport.h"
 
 void UIPassCheck::Awake(const WindowParams& paramList) {
     MainMenuTabWindow::Awake(paramList);
     if (!mMainPanel && ObjPanel) mMainPanel = ObjPanel->GetComponent<UIPassCheckPanel>();
+    // Made when the main scene preloads the tab: its cards' pictures are ready before the first reveal.
+    RewardListSupport::WarmUpTab("PassCheckItem");
 }
 
 int UIPassCheck::ReadLatestLevel() {

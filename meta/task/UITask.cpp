@@ -13,6 +13,7 @@
 #include "framework/event/EventManager.h"
 #include "meta/task/TaskItemListController.h"
 #include "meta/task/UIUnlockLevelTaskItem.h"
+#include "meta/widget/RewardListSupport.h"
 
 using Kettlemoor::CommonFormManager;
 using Kettlemoor::GetTaskRewardEvent;
@@ -22,6 +23,8 @@ UITask::~UITask() { EventManager::Instance()->RemoveListening<GetTaskRewardEvent
 void UITask::Awake(const WindowParams& paramList) {
     MainMenuTabWindow::Awake(paramList);
     if (!mMainPanel && ObjPanel) mMainPanel = ObjPanel->GetComponent<UITaskPanel>();
+    // Made when the main scene preloads the tab: its cards' pictures are ready before the first reveal.
+    RewardListSupport::WarmUpTab("TaskItem");
 }
 
 void UITask::OnShow(const WindowParams& paramList) {

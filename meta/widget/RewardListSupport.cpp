@@ -1,9 +1,12 @@
 #include "meta/widget/RewardListSupport.h"
 
 #include "app/ads/AdManager.h"
+#include "app/resources/ResourcesManager.h"
 #include "app/ui/UIManager.h"
+#include "data/registry/CommonFormManager.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "framework/base/TransformExtension.h"
@@ -72,6 +75,30 @@ Kettlemoor::RewardItem* CreateIcon(const RewardData& row, engine::Transform* par
     TransformExtension::Reset(obj->transform());
     item->Init(row, multiple);
     return item;
+}
+
+void WarmUpItems(const std::vector<std::string>& itemPaths) {
+    engine::RenderBackend* drawing = engine::RenderBackend::Current();
+    UIManager* manager = UIManager::Current();
+    ResourcesManager* resources = ResourcesManager::Instance();
+    if (!drawing || !manager || !resources) return;
+    std::vector<std::string> done;
+    for (const std::string& path : itemPaths) {
+        if (path.empty() || std::find(done.begin(), done.end(), path) != done.end()) continue;
+        done.push_back(path);
+        engine::GameObject* obj = manager->CreateUIItem(UIRootType::Window, path);
+        if (!obj) continue;
+        drawing->WarmUp(obj);
+        resources->RecycleUIItem(path, obj);
+    }
+}
+
+void WarmUpTab(const std::string& cardPath) {
+    if (!engine::RenderBackend::Current()) return;
+    std::vector<std::string> paths{cardPath};
+    if (const FormReward* rewards = Kettlemoor::CommonFormManager::FormRewardAgent())
+        for (const RewardData& row : rewards->DataList) paths.push_back(row.PropPath);
+    WarmUpItems(paths);
 }
 
 void ShowInterstitialIfAllowed(const std::string& placement) {

@@ -38,6 +38,13 @@ void RecycleIcons(std::vector<engine::Ref<Kettlemoor::RewardItem>>& icons);
 /// (with an error line) when the row names no item that can be made.
 Kettlemoor::RewardItem* CreateIcon(const RewardData& row, engine::Transform* parent, int multiple = 1);
 
+/// The pictures of these UI items (card templates, reward icons) made ready for the drawing backend now,
+/// each item made once from the pool and given back, so a tab's first reveal decodes nothing. Nothing
+/// without a drawing backend.
+void WarmUpItems(const std::vector<std::string>& itemPaths);
+/// WarmUpItems for a tab: its card template and every reward icon the reward table names.
+void WarmUpTab(const std::string& cardPath);
+
 /// Shows an interstitial for the placement when one may be shown now (loaded, out of its cool-down).
 void ShowInterstitialIfAllowed(const std::string& placement);
 

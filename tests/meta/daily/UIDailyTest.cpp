@@ -105,6 +105,34 @@ TEST_F(UIDailyTest, DayStatesMoveOnlyAtAStart) {
     EXPECT_EQ(UIDaily::FocusIndex(Days()), 6);
 }
 
+TEST_F(UIDailyTest, AClockSetBackOverACycleBoundaryAndForwardAgainReopensNoDay) {
+    // Day 1 of the second cycle (D+7) collected, then days 1 and 2 of that cycle with a start on the
+    // first cycle's last day between them: neither start begins the cycle again.
+    struct Step {
+        int day;
+        const char* states;
+        const char* why;
+    };
+    StartOnDay(7);
+    SetState(0, DailyRewardState::GetReward);
+    const Step steps[] = {{6, "GLLLLLL", "set back into the first cycle: nothing moves"},
+                          {7, "GLLLLLL", "forward again: the collected day stays collected"},
+                          {6, "GLLLLLL", "back once more"},
+                          {8, "GULLLLL", "the next day opens as usual"},
+                          {14, "ULLLLLL", "the third cycle is a new one"}};
+    for (const Step& step : steps) {
+        StartOnDay(step.day);
+        EXPECT_EQ(States(), step.states) << "D+" << step.day << ": " << step.why;
+    }
+    EXPECT_EQ(LastOpen(), "2025-03-24T00:00:00");
+
+    // Set back further than a cycle, then forward: the collected day of that cycle stays collected too.
+    SetState(0, DailyRewardState::GetReward);
+    StartOnDay(3);
+    StartOnDay(14);
+    EXPECT_EQ(States(), "GLLLLLL");
+}
+
 TEST_F(UIDailyTest, CollectingGrantsOnceThenTheInterstitialFollowsThePopup) {
     UIDaily* window = OpenTab();
     DailyItem* day1 = Card(window, 0);
