@@ -363,6 +363,20 @@ void SdlRenderer::Replay(const Recording& recording) {
     }
 }
 
+void SdlRenderer::SkipCoveredClear(Recording& r) const {
+    // A frame opening with an opaque rectangle over the whole target (a map's ground) needs no clear.
+    auto clear = std::find_if(r.calls.begin(), r.calls.end(), [](const Call& c) { return c.op == Call::Clear; });
+    if (clear == r.calls.end()) return;
+    for (auto c = clear + 1; c != r.calls.end(); ++c) {
+        if (c->op == Call::NoClip) continue;
+        if (c->op == Call::FillRect && c->opaque && c->dst.x <= 0 && c->dst.y <= 0 &&
+            int(c->dst.x + c->dst.w) >= outW_ && int(c->dst.y + c->dst.h) >= outH_ && int(c->dst.w) >= outW_ &&
+            int(c->dst.h) >= outH_)
+            clear->op = Call::NoClip;
+        return;
+    }
+}
+
 void SdlRenderer::RestoreBackbuffer() {
     if (!backbufferStale_) return;
     Replay(*shown_);
@@ -1531,6 +1545,7 @@ void SdlRenderer::RenderFrame() {
     Clear(view ? view->backgroundColor : Color::black());
     for (const engine::DrawItem& item : items_) DrawItem(item);
     recordingFrame_ = false;
+    SkipCoveredClear(*recording_);
     EvictTexts();
     ++framesRendered_;
     // The same calls draw the same pixels: textures never change once made, and any given back (whose

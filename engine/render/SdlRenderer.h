@@ -176,6 +176,7 @@ private:
     void Submit(const Call& call, const SDL_Vertex* vertices = nullptr, int vertexCount = 0,
                 const int* indices = nullptr, int indexCount = 0);
     void Replay(const Recording& recording);
+    void SkipCoveredClear(Recording& recording) const;
     /// The software renderer's surface when drawing lands on it 1:1, else null.
     SDL_Surface* DirectTarget() const;
     void BlendFill(SDL_Surface* target, const SDL_Rect* clip, const Call& c);
