@@ -9,8 +9,10 @@
 //                            540x960): the key's flight, nodes 2001-2010 one by one, the level select.
 //                            Target: no frame over 4 ms; the slowest is the counter "max_frame_ms"
 //                            (its index "slowest_frame"), the frames over 4 ms "frames_over_4ms" (of
-//                            three runs).
+//                            three runs); "max_frame_cpu_ms" is the slowest frame in this thread's
+//                            processor time, which a busy machine does not inflate.
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -157,12 +159,20 @@ void BM_MapScrollFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MapScrollFrame)->Unit(benchmark::kMicrosecond);
 
+/// This thread's processor time: on a busy machine the frame's wall time includes waiting for a processor.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 void BM_RegionUnlockFrames(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     double slowest = 0;
     int slowestFrame = -1;
     int frames = 0;
     int over = 0;
+    double slowestCpu = 0;
     std::string failure;
     for (auto _ : state) {
         state.PauseTiming();
@@ -186,10 +196,12 @@ void BM_RegionUnlockFrames(benchmark::State& state) {
                 frames = 0;
                 for (int i = 0; i < 240; ++i) {
                     const auto start = std::chrono::steady_clock::now();
+                    const double cpuStart = ThreadCpuMs();
                     game.e->Tick(kStep);
                     window->Present();
                     const auto spent = std::chrono::steady_clock::now() - start;
                     const double ms = std::chrono::duration<double, std::milli>(spent).count();
+                    slowestCpu = std::max(slowestCpu, ThreadCpuMs() - cpuStart);
                     if (ms > 4) ++over;
                     if (ms > slowest) {
                         slowest = ms;
@@ -206,6 +218,7 @@ void BM_RegionUnlockFrames(benchmark::State& state) {
     }
     if (!failure.empty()) state.SkipWithError(failure.c_str());
     state.counters["max_frame_ms"] = slowest;
+    state.counters["max_frame_cpu_ms"] = slowestCpu;
     state.counters["slowest_frame"] = slowestFrame;
     state.counters["frames_over_4ms"] = over;
     state.counters["frames"] = frames;

@@ -3,9 +3,11 @@
 //                       save brought up to date, red dots. Target: < 60 ms.
 //   BM_TabSwitchFrame   one frame while two tab windows slide and the highlight glides. Target: < 0.2 ms.
 //   BM_TabSwitchSdlFrame the same frame drawn by the SDL backend into an offscreen 540×960 target; the
-//                       slowest frame is the counter "max_frame_ms". Target: no frame over 4 ms.
+//                       slowest frame is the counter "max_frame_ms" ("max_frame_cpu_ms" in this thread's
+//                       processor time, which a busy machine does not inflate). Target: no frame over 4 ms.
 // BM_MainSceneToMenu reports the resident memory with the menu shown as the counter "rss_MB".
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -109,6 +111,13 @@ void BM_TabSwitchFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TabSwitchFrame)->Unit(benchmark::kMillisecond);
 
+/// This thread's processor time: on a busy machine the frame's wall time includes waiting for a processor.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 void BM_TabSwitchSdlFrame(benchmark::State& state) {
     MenuWorld world;
     engine::Screen::SetResolution(540, 960);
@@ -129,7 +138,7 @@ void BM_TabSwitchSdlFrame(benchmark::State& state) {
         world.Tick(40);
     }
     int next = 0, frame = 0;
-    double slowest = 0;
+    double slowest = 0, slowestCpu = 0;
     for (auto _ : state) {
         if (frame++ % 18 == 0) {
             state.PauseTiming();
@@ -137,11 +146,14 @@ void BM_TabSwitchSdlFrame(benchmark::State& state) {
             state.ResumeTiming();
         }
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = ThreadCpuMs();
         world.Tick();
         slowest = std::max(slowest,
                            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        slowestCpu = std::max(slowestCpu, ThreadCpuMs() - cpuStart);
     }
     state.counters["max_frame_ms"] = slowest;
+    state.counters["max_frame_cpu_ms"] = slowestCpu;
 }
 BENCHMARK(BM_TabSwitchSdlFrame)->ArgName("pass")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -8,6 +8,9 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -283,13 +286,94 @@ void SdlRenderer::Submit(const Call& call, const SDL_Vertex* vertices, int verte
     }
 }
 
+SDL_Surface* SdlRenderer::DirectTarget() const {
+    // Only the software renderer's own surface, drawn 1:1 (no logical scaling, no viewport offset).
+    if (!software_ || SDL_GetRenderTarget(renderer_)) return nullptr;
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    SDL_Rect view{};
+    SDL_RenderGetViewport(renderer_, &view);
+    if (sx != 1 || sy != 1 || view.x != 0 || view.y != 0) return nullptr;
+    SDL_Surface* target = surface_;
+    if (!target)
+        if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) target = SDL_GetWindowSurface(window);
+    if (!target || target->format->BytesPerPixel != 4 || target->format->Rmask != 0x00ff0000 ||
+        target->format->Gmask != 0x0000ff00 || target->format->Bmask != 0x000000ff)
+        return nullptr;
+    return target;
+}
+
+void SdlRenderer::BlendFill(SDL_Surface* target, const SDL_Rect* clip, const Call& c) {
+    // Placed as SDL's software renderer places a rectangle: truncated, at least a pixel.
+    SDL_Rect r{int(c.dst.x), int(c.dst.y), std::max(int(c.dst.w), 1), std::max(int(c.dst.h), 1)};
+    SDL_Rect bounds{0, 0, target->w, target->h};
+    if (clip && !SDL_IntersectRect(&bounds, clip, &bounds)) return;
+    if (!SDL_IntersectRect(&r, &bounds, &r)) return;
+    SDL_RenderFlush(renderer_);
+    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
+    // dst = (src a + dst (255 - a)) / 255 per byte, alpha blended as a channel of 255.
+    const int a = c.color.a, inv = 255 - a;
+    const int src[4] = {c.color.b * a, c.color.g * a, c.color.r * a, 255 * a};  // bytes in memory order
+    auto blend = [inv](int d, int s) {
+        const int t = d * inv + s + 128;
+        return Uint8((t + (t >> 8)) >> 8);
+    };
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        Uint8* p = static_cast<Uint8*>(target->pixels) + y * target->pitch + r.x * 4;
+        int x = 0;
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128), vinv = _mm_set1_epi16(short(inv));
+        const __m128i vsrc = _mm_set_epi16(short(src[3]), short(src[2]), short(src[1]), short(src[0]), short(src[3]),
+                                           short(src[2]), short(src[1]), short(src[0]));
+        auto half8 = [&](__m128i d) {
+            const __m128i t = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(d, vinv), vsrc), half);
+            return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+        };
+        for (; x + 4 <= r.w; x += 4) {
+            __m128i* at = reinterpret_cast<__m128i*>(p + x * 4);
+            const __m128i d = _mm_loadu_si128(at);
+            _mm_storeu_si128(at,
+                             _mm_packus_epi16(half8(_mm_unpacklo_epi8(d, zero)), half8(_mm_unpackhi_epi8(d, zero))));
+        }
+#endif
+        for (; x < r.w; ++x)
+            for (int k = 0; k < 4; ++k) p[x * 4 + k] = blend(p[x * 4 + k], src[k]);
+    }
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+}
+
 void SdlRenderer::Replay(const Recording& recording) {
     const SDL_Vertex* v = recording.vertices.data();
     const int* i = recording.indices.data();
+    // Blended rectangles (dimmed backgrounds) are filled here: SDL's software fill blends slowly.
+    SDL_Surface* target = DirectTarget();
+    SDL_Rect clip{};
+    bool clipped = false;
     for (const Call& c : recording.calls) {
-        Run(renderer_, c, v, i);
+        if (c.op == Call::Clip || c.op == Call::NoClip) {
+            clipped = c.op == Call::Clip;
+            clip = c.rect;
+        }
+        if (target && c.op == Call::FillRect && !c.opaque)
+            BlendFill(target, clipped ? &clip : nullptr, c);
+        else
+            Run(renderer_, c, v, i);
         v += c.vertexCount;
         i += c.indexCount;
+    }
+}
+
+void SdlRenderer::SkipCoveredClear(Recording& r) const {
+    // A frame opening with an opaque rectangle over the whole target (a map's ground) needs no clear.
+    auto clear = std::find_if(r.calls.begin(), r.calls.end(), [](const Call& c) { return c.op == Call::Clear; });
+    if (clear == r.calls.end()) return;
+    for (auto c = clear + 1; c != r.calls.end(); ++c) {
+        if (c->op == Call::NoClip) continue;
+        if (c->op == Call::FillRect && c->opaque && c->dst.x <= 0 && c->dst.y <= 0 &&
+            int(c->dst.x + c->dst.w) >= outW_ && int(c->dst.y + c->dst.h) >= outH_ && int(c->dst.w) >= outW_ &&
+            int(c->dst.h) >= outH_)
+            clear->op = Call::NoClip;
+        return;
     }
 }
 
@@ -363,6 +447,8 @@ void SdlRenderer::Release(Texture& t) {
 }
 
 SdlRenderer::~SdlRenderer() {
+    for (Scratch& s : scratch_)
+        if (s.texture) SDL_DestroyTexture(s.texture);
     for (auto& [key, s] : scaled_)
         if (s.texture) SDL_DestroyTexture(s.texture);
     for (auto* cache : {&textures_, &texts_, &placeholders_})
@@ -466,6 +552,7 @@ bool SdlRenderer::OffScreen(const Rect& local, const Affine2D& m) const {
 
 void SdlRenderer::SetClip(const Rect* screenRect) {
     if (!screenRect) {
+        clipOn_ = false;
         Call c;
         c.op = Call::NoClip;
         Submit(c);
@@ -479,6 +566,8 @@ void SdlRenderer::SetClip(const Rect* screenRect) {
     r.h = std::max(0, r.h);
     // An empty rectangle would switch clipping off in SDL; clip to a pixel off the target instead.
     if (r.w == 0 || r.h == 0) r = SDL_Rect{-2, -2, 1, 1};
+    clipOn_ = true;
+    clip_ = {r.x, r.y, r.w, r.h};
     Call c;
     c.op = Call::Clip;
     c.rect = r;
@@ -547,11 +636,11 @@ size_t SdlRenderer::ScaledKeyHash::operator()(const ScaledKey& k) const {
     return h;
 }
 
-void SdlRenderer::UseScaled(SDL_Surface* source, Call& call) {
+SdlRenderer::Resampled SdlRenderer::UseScaled(SDL_Surface* source, Call& call) {
     // SDL's software renderer truncates the destination size.
     const int w = int(call.dst.w), h = int(call.dst.h);
-    if (w < 1 || h < 1 || (w == call.rect.w && h == call.rect.h)) return;
-    if (int64_t(w) * h > kScaledPixelBudget / 8) return;
+    if (w < 1 || h < 1 || (w == call.rect.w && h == call.rect.h)) return Resampled::No;
+    if (int64_t(w) * h > kScaledPixelBudget / 8) return Resample(source, call);
     const ScaledKey key{source, call.rect.x, call.rect.y, call.rect.w, call.rect.h, w, h};
     auto [it, fresh] = scaled_.try_emplace(key);
     Scaled& s = it->second;
@@ -560,15 +649,16 @@ void SdlRenderer::UseScaled(SDL_Surface* source, Call& call) {
         const bool kept = !fresh && s.lastFrame >= frame_ - 1;
         s.lastFrame = frame_;
         // A few copies a frame, so a screen full of new pictures spreads their making over frames.
-        if (!kept || (scaledMadeThisFrame_ > 0 && scaledMadeThisFrame_ + int64_t(w) * h > kScaledPerFrame)) return;
+        if (!kept || (scaledMadeThisFrame_ > 0 && scaledMadeThisFrame_ + int64_t(w) * h > kScaledPerFrame))
+            return Resample(source, call);
         scaledMadeThisFrame_ += int64_t(w) * h;
         SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (!out) return;
+        if (!out) return Resample(source, call);
         SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
         SDL_Rect from = call.rect;
         if (SDL_BlitScaled(source, &from, out, nullptr) == 0) s.texture = SDL_CreateTextureFromSurface(renderer_, out);
         SDL_FreeSurface(out);
-        if (!s.texture) return;
+        if (!s.texture) return Resample(source, call);
         scaledPixels_ += int64_t(w) * h;
         if (scaledPixels_ > kScaledPixelBudget) EvictScaled(kScaledPixelBudget * 3 / 4, &key);
     }
@@ -577,6 +667,77 @@ void SdlRenderer::UseScaled(SDL_Surface* source, Call& call) {
     call.rect = SDL_Rect{0, 0, w, h};
     call.dst.w = float(w);
     call.dst.h = float(h);
+    return Resampled::Yes;
+}
+
+SDL_Texture* SdlRenderer::ScratchTexture(int w, int h) {
+    if (scratchUsed_ == scratch_.size()) scratch_.emplace_back();
+    Scratch& s = scratch_[scratchUsed_++];
+    scratchPeak_ = std::max(scratchPeak_, scratchUsed_);
+    if (s.w < w || s.h < h) {
+        if (s.texture) SDL_DestroyTexture(s.texture);
+        s.w = std::max(s.w, w);
+        s.h = std::max(s.h, h);
+        s.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, s.w, s.h);
+        if (!s.texture) s.w = s.h = 0;
+    }
+    return s.texture;
+}
+
+SdlRenderer::Resampled SdlRenderer::Resample(SDL_Surface* source, Call& call) {
+    // Outside a frame SDL draws it: a scratch texture may still be on the shown frame.
+    if (!recordingFrame_ || !source || source->format->format != SDL_PIXELFORMAT_ARGB8888) return Resampled::No;
+    // The destination as SDL's software renderer places it (truncated), cut to the target and the clip.
+    const int X = int(call.dst.x), Y = int(call.dst.y), W = int(call.dst.w), H = int(call.dst.h);
+    if (W < 1 || H < 1) return Resampled::No;
+    int x0 = std::max(X, 0), y0 = std::max(Y, 0), x1 = std::min(X + W, outW_), y1 = std::min(Y + H, outH_);
+    if (clipOn_) {
+        x0 = std::max(x0, clip_.x), y0 = std::max(y0, clip_.y);
+        x1 = std::min(x1, clip_.x + clip_.w), y1 = std::min(y1, clip_.y + clip_.h);
+    }
+    if (x0 >= x1 || y0 >= y1) return Resampled::Hidden;
+    const int vw = x1 - x0, vh = y1 - y0;
+    SDL_Texture* target = ScratchTexture(vw, vh);
+    if (!target) return Resampled::No;
+    void* pixels = nullptr;
+    int pitch = 0;
+    const SDL_Rect area{0, 0, vw, vh};
+    if (SDL_LockTexture(target, &area, &pixels, &pitch) != 0) return Resampled::No;
+    // Nearest pixel, stepped in 16.16 fixed point from the middle of the first as SDL's own scaler does.
+    const int64_t incx = (int64_t(call.rect.w) << 16) / W, incy = (int64_t(call.rect.h) << 16) / H;
+    const int lastX = std::min(call.rect.x + call.rect.w, source->w) - 1;
+    const int lastY = std::min(call.rect.y + call.rect.h, source->h) - 1;
+    columns_.resize(size_t(vw));
+    for (int i = 0; i < vw; ++i)
+        columns_[size_t(i)] =
+            std::clamp(call.rect.x + int((incx / 2 + int64_t(x0 - X + i) * incx) >> 16), 0, std::max(0, lastX));
+    const SDL_Color m = call.color;
+    const bool plain = m.r == 255 && m.g == 255 && m.b == 255 && m.a == 255;
+    const int* cols = columns_.data();
+    for (int j = 0; j < vh; ++j) {
+        const int sy =
+            std::clamp(call.rect.y + int((incy / 2 + int64_t(y0 - Y + j) * incy) >> 16), 0, std::max(0, lastY));
+        const auto* in =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source->pixels) + sy * source->pitch);
+        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + j * pitch);
+        if (plain) {
+            for (int i = 0; i < vw; ++i) out[i] = in[cols[i]];
+            continue;
+        }
+        for (int i = 0; i < vw; ++i) {
+            const Uint32 p = in[cols[i]];
+            const Uint32 a = (p >> 24) * m.a / 255, r = ((p >> 16) & 255) * m.r / 255;
+            const Uint32 g = ((p >> 8) & 255) * m.g / 255, b = (p & 255) * m.b / 255;
+            out[i] = (a << 24) | (r << 16) | (g << 8) | b;
+        }
+    }
+    SDL_UnlockTexture(target);
+    scratchThisFrame_ = true;
+    call.texture = target;
+    call.rect = area;
+    call.dst = SDL_FRect{float(x0), float(y0), float(vw), float(vh)};
+    call.color = SDL_Color{255, 255, 255, 255};
+    return Resampled::Yes;
 }
 
 void SdlRenderer::EvictScaled(int64_t keepPixels, const ScaledKey* keep) {
@@ -686,17 +847,37 @@ TTF_Font* SdlRenderer::Font(std::string_view file, int pixelSize) {
 }
 
 const SdlRenderer::Texture* SdlRenderer::TextTexture(std::string_view fontFile, const std::string& text, int px,
-                                                     bool bold, bool italic, int wrapPixels, int align) {
-    std::string key = text;
-    key += '\x1f';
-    key += fontFile;
-    key += '\x1f';
-    key += std::to_string(px * 4 + (bold ? 2 : 0) + (italic ? 1 : 0));
-    key += ',';
-    key += std::to_string(wrapPixels);
-    key += ',';
-    key += char('0' + align);
+                                                     bool bold, bool italic, int wrapPixels, int align,
+                                                     float* standIn) {
+    std::string base = text;
+    base += '\x1f';
+    base += fontFile;
+    base += '\x1f';
+    base += char('0' + (bold ? 2 : 0) + (italic ? 1 : 0));
+    base += ',';
+    base += std::to_string(wrapPixels);
+    base += ',';
+    base += char('0' + align);
+    std::string key = base;
+    key += '@';
+    key += std::to_string(px);
     auto it = texts_.find(key);
+    if (it == texts_.end() && standIn && software_) {
+        // A size not kept from the last frame (a scale tween) borrows the text at a size it has, scaled.
+        auto asked = textAsked_.find(key);
+        const bool steady = asked != textAsked_.end() && asked->second >= frame_ - 1;
+        auto sized = textSizes_.find(base);
+        if (!steady && sized != textSizes_.end()) {
+            auto other = texts_.find(base + '@' + std::to_string(sized->second));
+            if (other != texts_.end() && other->second.texture && other->second.surface) {
+                textAsked_[key] = frame_;
+                other->second.lastFrame = frame_;
+                *standIn = float(px) / float(sized->second);
+                return &other->second;
+            }
+        }
+    }
+    if (standIn) *standIn = 1;
     if (it == texts_.end()) {
         Texture e;
         if (TTF_Font* font = Font(fontFile, px)) {
@@ -715,11 +896,16 @@ const SdlRenderer::Texture* SdlRenderer::TextTexture(std::string_view fontFile, 
                 e.texture = SDL_CreateTextureFromSurface(renderer_, s);
                 e.width = s->w;
                 e.height = s->h;
-                SDL_FreeSurface(s);
                 if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+                // Kept to stand in, scaled, for the same text at other sizes.
+                if (software_ && e.texture && s->format->format == SDL_PIXELFORMAT_ARGB8888)
+                    e.surface = s;
+                else
+                    SDL_FreeSurface(s);
             }
         }
         it = texts_.emplace(std::move(key), e).first;
+        if (e.texture) textSizes_[base] = px;
     }
     it->second.lastFrame = frame_;
     return it->second.texture ? &it->second : nullptr;
@@ -739,6 +925,14 @@ void SdlRenderer::EvictTexts() {
     // Texts and placeholders not drawn for a while (a counter that ticked, a closed window, a size in a
     // finished tween) give their textures back.
     if (frame_ % 60 != 0 && texts_.size() < 4096 && placeholders_.size() < 1024 && scaled_.size() < 4096) return;
+    // Scratch textures past the most one frame used lately (this frame's included) go back.
+    while (scratch_.size() > scratchPeak_) {
+        if (scratch_.back().texture) SDL_DestroyTexture(scratch_.back().texture);
+        scratch_.pop_back();
+    }
+    scratchPeak_ = scratchUsed_;
+    for (auto it = textAsked_.begin(); it != textAsked_.end();)
+        it = frame_ - it->second > 120 ? textAsked_.erase(it) : std::next(it);
     for (auto it = scaled_.begin(); it != scaled_.end();) {
         if (frame_ - it->second.lastFrame > 120) {
             if (it->second.texture) {
@@ -755,6 +949,13 @@ void SdlRenderer::EvictTexts() {
         for (auto it = cache->begin(); it != cache->end();) {
             if (frame_ - it->second.lastFrame > 120) {
                 Release(it->second);
+                if (cache == &texts_) {
+                    const size_t at = it->first.rfind('@');
+                    auto sized = textSizes_.find(it->first.substr(0, at));
+                    if (at != std::string::npos && sized != textSizes_.end() &&
+                        std::to_string(sized->second) == it->first.substr(at + 1))
+                        textSizes_.erase(sized);
+                }
                 it = cache->erase(it);
                 invalidated_ = true;
             } else {
@@ -790,7 +991,8 @@ void SdlRenderer::FillPolygon(const std::vector<Vector2>& local, const Affine2D&
     Submit(call, v.data(), int(v.size()), idx.data(), int(idx.size()));
 }
 
-void SdlRenderer::DrawQuad(const Texture* tex, const Rect& srcRect, const Rect& local, const Affine2D& m, Color color) {
+void SdlRenderer::DrawQuad(const Texture* tex, const Rect& srcRect, const Rect& local, const Affine2D& m, Color color,
+                           bool keepCopies) {
     Rect src = srcRect;
     if (local.width == 0 || local.height == 0 || src.width <= 0 || src.height <= 0) return;
     const Vector2 p0 = m.Apply({local.xMin(), local.yMin()});
@@ -855,7 +1057,11 @@ void SdlRenderer::DrawQuad(const Texture* tex, const Rect& srcRect, const Rect& 
         call.op = Call::Copy;
         // The software blitter scales slowly (and blends scaled pixels more slowly still): a picture drawn
         // at the same size frame after frame is copied from a copy made at that size.
-        if (source) UseScaled(source, call);
+        const bool scaled = int(call.dst.w) != call.rect.w || int(call.dst.h) != call.rect.h;
+        if (source && (keepCopies ? UseScaled(source, call)
+                       : scaled   ? Resample(source, call)
+                                  : Resampled::No) == Resampled::Hidden)
+            return;
     } else {
         call.op = Call::CopyEx;
         call.degrees = degrees;
@@ -1204,11 +1410,13 @@ void SdlRenderer::DrawGraphic(Canvas& canvas, const CanvasGraphic& cg) {
         const std::string& file = text->font() ? text->font()->path() : std::string();
         for (const TextLine& line : text->GetLines()) {
             if (line.text.empty()) continue;
-            const Texture* e = TextTexture(file, line.text, px, bold, italic, 0, 0);
+            float k = 1;
+            const Texture* e = TextTexture(file, line.text, px, bold, italic, 0, 0, &k);
             if (!e) continue;
-            const Rect box(line.x, line.top - float(e->height) / sy, float(e->width) / sx, float(e->height) / sy);
+            const float w = float(e->width) * k / sx, h = float(e->height) * k / sy;
+            const Rect box(line.x, line.top - h, w, h);
             if (OffScreen(box, m)) continue;
-            DrawQuad(e, Rect(0, 0, float(e->width), float(e->height)), box, m, color);
+            DrawQuad(e, Rect(0, 0, float(e->width), float(e->height)), box, m, color, k == 1);
         }
         return;
     }
@@ -1325,6 +1533,8 @@ void SdlRenderer::DrawItem(const engine::DrawItem& item) {
 void SdlRenderer::RenderFrame() {
     ++frame_;
     scaledMadeThisFrame_ = 0;
+    scratchUsed_ = 0;
+    scratchThisFrame_ = false;
     // The UI's own Draw hook may come after this one: lay the canvases out now (a second call is free).
     if (UISystem::Get() && !UISystem::Get()->canvases.empty()) Canvas::ForceUpdateCanvases();
     Camera* view = nullptr;
@@ -1335,11 +1545,12 @@ void SdlRenderer::RenderFrame() {
     Clear(view ? view->backgroundColor : Color::black());
     for (const engine::DrawItem& item : items_) DrawItem(item);
     recordingFrame_ = false;
+    SkipCoveredClear(*recording_);
     EvictTexts();
     ++framesRendered_;
     // The same calls draw the same pixels: textures never change once made, and any given back (whose
     // address a new one could take) invalidates the frame on screen.
-    if (!invalidated_ && recording_->SameAs(*shown_)) return;
+    if (!invalidated_ && !scratchThisFrame_ && recording_->SameAs(*shown_)) return;
     Replay(*recording_);
     std::swap(recording_, shown_);
     invalidated_ = false;

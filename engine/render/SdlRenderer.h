@@ -27,6 +27,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
 struct SDL_Vertex;
+struct SDL_Rect;
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
@@ -175,13 +176,19 @@ private:
     void Submit(const Call& call, const SDL_Vertex* vertices = nullptr, int vertexCount = 0,
                 const int* indices = nullptr, int indexCount = 0);
     void Replay(const Recording& recording);
+    void SkipCoveredClear(Recording& recording) const;
+    /// The software renderer's surface when drawing lands on it 1:1, else null.
+    SDL_Surface* DirectTarget() const;
+    void BlendFill(SDL_Surface* target, const SDL_Rect* clip, const Call& c);
     static void Run(SDL_Renderer* renderer, const Call& call, const SDL_Vertex* vertices, const int* indices);
     /// After a present the backbuffer's content is undefined: draws the shown frame again before reading it.
     void RestoreBackbuffer();
     const Texture* TextureOf(const Sprite& sprite);
     TTF_Font* Font(std::string_view file, int pixelSize);
+    /// With `standIn`, a size not asked for in the last frame may get the text at another size instead;
+    /// *standIn is then this size over that one (else 1).
     const Texture* TextTexture(std::string_view fontFile, const std::string& text, int pixelSize, bool bold,
-                               bool italic, int wrapPixels, int align);
+                               bool italic, int wrapPixels, int align, float* standIn = nullptr);
     void DrawCanvas(class Canvas& canvas);
     void DrawGraphic(class Canvas& canvas, const struct CanvasGraphic& cg);
     void DrawMesh(class Graphic& graphic, const Texture* tex, const Sprite* sprite, const Affine2D& m, Color tint);
@@ -190,11 +197,18 @@ private:
     void DrawItem(const engine::DrawItem& item);
     const Texture* PlaceholderTexture(std::string_view name, std::string_view label, int width, int height);
     SDL_Texture* Mirrored(const Texture& tex, int which);
+    enum class Resampled { No, Yes, Hidden };
     /// Points a straight copy at a copy of its source made at the drawn size (software renderer).
-    void UseScaled(SDL_Surface* source, Call& call);
+    Resampled UseScaled(SDL_Surface* source, Call& call);
+    /// Scales the call's on-screen part into a scratch texture, colour and alpha applied, so SDL only
+    /// copies it 1:1; Hidden when nothing of it is on screen or inside the clip.
+    Resampled Resample(SDL_Surface* source, Call& call);
+    SDL_Texture* ScratchTexture(int w, int h);
     void EvictScaled(int64_t keepPixels, const ScaledKey* keep);
     /// A picture (or, without one, a plain rectangle in `color`) over a local rectangle.
-    void DrawQuad(const Texture* tex, const Rect& src, const Rect& local, const Affine2D& m, Color color);
+    /// keepCopies false: a scaled picture is never given a kept copy (its source may go soon).
+    void DrawQuad(const Texture* tex, const Rect& src, const Rect& local, const Affine2D& m, Color color,
+                  bool keepCopies = true);
     void DrawSliced(const Texture& tex, const Sprite& sprite, const SpriteDraw& d);
     void DrawTiled(const Texture& tex, const Sprite& sprite, const SpriteDraw& d);
     void DrawFilled(const Texture* tex, const Sprite* sprite, const SpriteDraw& d);
@@ -210,9 +224,24 @@ private:
     std::unordered_map<std::string, Texture> textures_;
     std::unordered_map<std::string, TTF_Font*> fonts_;  // key: file, pixel size
     std::unordered_map<std::string, Texture> texts_;
+    std::unordered_map<std::string, int> textSizes_;  // a text without its size → a size it is cached at
+    std::unordered_map<std::string, int> textAsked_;  // a text at a size drawn by a stand-in → that frame
     std::unordered_map<std::string, Texture> placeholders_;
     std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> scaled_;
     int64_t scaledPixels_ = 0, scaledMadeThisFrame_ = 0;
+    // Scratch textures refilled every frame, used in order; the frame using one is always drawn.
+    struct Scratch {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+    };
+    std::vector<Scratch> scratch_;
+    size_t scratchUsed_ = 0, scratchPeak_ = 0;
+    bool scratchThisFrame_ = false;
+    std::vector<int> columns_;
+    struct {
+        int x = 0, y = 0, w = 0, h = 0;
+    } clip_;  // the clip recorded last, output pixels
+    bool clipOn_ = false;
     bool software_ = false;
     std::vector<engine::DrawItem> items_;
     std::unique_ptr<Recording> recording_, shown_;

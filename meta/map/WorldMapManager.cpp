@@ -1,6 +1,8 @@
 #include "meta/map/WorldMapManager.h"
 
+#include <set>
 #include <string>
+#include <string_view>
 
 #include "app/fsm/GameFsmManager.h"
 #include "app/resources/ResourcesManager.h"
@@ -10,6 +12,7 @@
 #include "data/save/GlobalData.h"
 #include "engine/Log.h"
 #include "engine/TypeRegistry.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/SortingLayers.h"
 #include "level/LevelGuideEntry.h"
 #include "meta/map/FlyKeyItem.h"
@@ -46,6 +49,24 @@ void WorldMapManager::CreateWorldMap() {
     WorldMapController* controller = obj ? obj->GetComponent<WorldMapController>() : nullptr;
     _mapContorller = controller;
     if (controller) controller->Init();
+    WarmUpUpgradeItems(obj);
+}
+
+void WorldMapManager::WarmUpUpgradeItems(engine::GameObject* map) {
+    // A new stage's marker first shows mid-sequence: its pictures are decoded now, not in that frame.
+    engine::RenderBackend* drawing = engine::RenderBackend::Current();
+    if (!map || !drawing || std::string_view(drawing->backendName()) != "sdl") return;
+    std::set<UpgradePointItemEnum> types;
+    for (UpgradePoint* point : map->GetComponentsInChildren<UpgradePoint>(true)) types.insert(point->UpgradePointType);
+    for (UpgradePointItemEnum type : types) {
+        const std::string name = UpgradePointItemPoolName(type);
+        ResourcesManager* resources = ResourcesManager::Instance();
+        engine::GameObject* item = resources && !name.empty() ? resources->GetObj(FactoryType::Map, name) : nullptr;
+        if (!item) continue;
+        drawing->WarmUp(item);
+        if (UpgradePointItem* script = item->GetComponent<UpgradePointItem>()) script->Reset();
+        Recycle(name, item);
+    }
 }
 
 WorldMapManager::Action WorldMapManager::CheckMapLogic() {

@@ -30,6 +30,8 @@ class WorldMapManager : public MonoSingleton<WorldMapManager> {
 
     void Init();
     void CreateWorldMap();
+    /// Decodes the pictures of the upgrade markers the map uses (drawing through SDL only).
+    void WarmUpUpgradeItems(engine::GameObject* map);
     /// An action that runs the after-level sequence of the map kept when it runs.
     Action CheckMapLogic();
     void ChangeWorld(int worldId);

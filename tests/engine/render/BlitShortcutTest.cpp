@@ -1,11 +1,13 @@
 // The software renderer's shortcuts (opaque pictures copied without blending, pictures kept at the size
-// they are drawn) draw the same pixels as the plain scaled, blended copy of the first frame.
+// they are drawn, pictures at a new size resampled into a scratch texture with their tint, translucent
+// rectangles blended straight into the target) draw the pixels SDL's own scaled, blended copy would.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "engine/Engine.h"
+#include "engine/Template.h"
 #include "engine/Time.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/twod/Camera.h"
@@ -32,6 +34,22 @@ int PixelsOff(SDL_Surface* a, SDL_Surface* b, int tolerance) {
         }
     return off;
 }
+
+// A half-transparent white veil, 200 wide, inside a mask 100 wide: x 20..120, output y 420..460.
+const char* const kVeil = R"({
+  "name": "VeilPanel",
+  "components": [ {"type": "RectTransform"}, {"type": "Canvas", "renderMode": "ScreenSpaceOverlay"} ],
+  "children": [
+    { "name": "Mask",
+      "components": [ {"type": "RectTransform", "anchorMin": {"x": 0, "y": 0}, "anchorMax": {"x": 0, "y": 0},
+                       "pivot": {"x": 0, "y": 0}, "anchoredPosition": {"x": 20, "y": 20}, "sizeDelta": {"x": 100, "y": 40}},
+                      {"type": "RectMask2D"} ],
+      "children": [ { "name": "Veil",
+                      "components": [ {"type": "RectTransform", "anchorMin": {"x": 0, "y": 0}, "anchorMax": {"x": 0, "y": 0},
+                                       "pivot": {"x": 0, "y": 0}, "sizeDelta": {"x": 200, "y": 40}},
+                                      {"type": "Image", "color": {"r": 1, "g": 1, "b": 1, "a": 0.5}} ] } ] }
+  ]
+})";
 
 SpriteRenderer* Place(const char* name, const char* picture, Vector3 position, Vector3 scale) {
     auto* r = GameObject::Create(name)->AddComponent<SpriteRenderer>();
@@ -70,6 +88,8 @@ TEST(BlitShortcutTest, KeptAndOpaqueCopiesDrawWhatTheScaledBlendDrew) {
     Place("seethrough", "Art/seethrough", {-60, 40, 0}, {3.3f, 2.1f, 1});
     Place("faded", "Art/solid", {60, 40, 0}, {2.2f, 2.2f, 1})->color = Color(1, 1, 1, 0.5f);
     Place("edge", "Art/seethrough", {-130, -100, 0}, {2.5f, 2.5f, 1});  // half off the left edge
+    assets.Text("UI/Panel/VeilPanel.json", kVeil);
+    ASSERT_TRUE(Instantiate(Template::Load("UI/Panel/VeilPanel")));
 
     auto frame = [&] {
         engine.Tick(1.0f / 60);
@@ -88,9 +108,18 @@ TEST(BlitShortcutTest, KeptAndOpaqueCopiesDrawWhatTheScaledBlendDrew) {
     const Color32 bg(Color(0.2f, 0.2f, 0.2f));
     const Color32 seen = PixelOf(third, 135 - 60 + 20, 240 - 40);  // the see-through half
     EXPECT_NEAR(seen.r, (250 + bg.r) / 2, 6);
-    const Color32 faded = PixelOf(third, 135 + 60 - 15, 240 - 40);  // the faded red half
-    EXPECT_NEAR(faded.r, (230 + bg.r) / 2, 6);
-    EXPECT_NEAR(faded.g, (20 + bg.g) / 2, 6);
+    for (SDL_Surface* shot : {first, third}) {                         // resampled with its tint, then kept
+        const Color32 faded = PixelOf(shot, 135 + 60 - 15, 240 - 40);  // the faded red half
+        EXPECT_NEAR(faded.r, (230 + bg.r) / 2, 6);
+        EXPECT_NEAR(faded.g, (20 + bg.g) / 2, 6);
+        EXPECT_NEAR(PixelOf(shot, 135 - 60 + 20, 240 - 40).r, (250 + bg.r) / 2, 6);
+        // The veil blends inside its mask only.
+        EXPECT_NEAR(PixelOf(shot, 70, 440).r, (255 + bg.r) / 2, 3);
+        EXPECT_NEAR(PixelOf(shot, 70, 440).b, (255 + bg.b) / 2, 3);
+        EXPECT_EQ(PixelOf(shot, 170, 440).r, bg.r);
+        // The picture half off the left edge keeps its visible part where it was.
+        EXPECT_NEAR(PixelOf(shot, 2, 340).g, 200, 6);
+    }
 
     SDL_FreeSurface(first);
     SDL_FreeSurface(second);
