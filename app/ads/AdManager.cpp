@@ -5,6 +5,7 @@
 #include "app/event/SSP_RewardAdCloseEvent.h"
 #include "app/event/SSP_RewardAdFailEvent.h"
 #include "app/event/SSP_RewardAdSuccessEvent.h"
+#include "app/game/GameManager.h"
 #include "app/host/SSPManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -66,10 +67,13 @@ void AdManager::OnDestroy() {
 }
 
 void AdManager::ShowTip(const std::string& key, const std::string& param0) {
-    if (ShowTipHandler)
+    if (ShowTipHandler) {
         ShowTipHandler(key, param0);
-    else
-        engine::Log::Info("Tip: " + key);
+        return;
+    }
+    engine::Log::Info("Tip: " + key);
+    // On screen through the game's own manager when there is one (none is made here).
+    if (GameManager* game = engine::FindObjectOfType<GameManager>()) game->ShowTip(key, param0);
 }
 
 // ---------------------------------------------------------------- events

@@ -246,13 +246,14 @@ void BM_BoxSlide(benchmark::State& state) {
         world.ClosePopup();
         auto tailIn = [&] {
             const auto boxes = window->Root()->Boxes();
-            return boxes.size() == 4 && boxes.back()->DataIndex() == 4 && !engine::Tween::IsTweening(
-                                                                               boxes.back()->transform());
+            return boxes.size() == 4 && boxes.back()->DataIndex() == 4 &&
+                   !engine::Tween::IsTweening(boxes.back()->transform());
         };
         for (int i = 0; i < 120 && !tailIn(); ++i) world.Tick();
         if (tailIn()) ++slides;
     }
-    state.counters["slid"] = static_cast<double>(slides) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
+    state.counters["slid"] =
+        static_cast<double>(slides) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
 }
 BENCHMARK(BM_BoxSlide)->Unit(benchmark::kMillisecond);
 
