@@ -7,9 +7,10 @@
 //   BM_BoxSlide          a claimed box's popup closed to the chain's new tail in place. Target: < 1 ms.
 //   BM_ShopFirstShow     the shop made from its template and its four build frames. Target: < 3 ms.
 //   BM_WheelSpinSdlFrame one frame of the rolling wheel drawn by the SDL backend into an offscreen
-//                        540×960 target; the slowest frame is the counter "max_frame_ms". Target: no
-//                        frame over 4 ms.
+//                        540×960 target; the slowest frame is the counter "max_frame_ms" (wall) and
+//                        "max_frame_cpu_ms" (this thread's processor time). Target: no frame over 4 ms.
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -188,6 +189,12 @@ void BM_WheelSpin(benchmark::State& state) {
 }
 BENCHMARK(BM_WheelSpin)->Unit(benchmark::kMillisecond);
 
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 void BM_WheelSpinSdlFrame(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     FeaturesWorld world;
@@ -205,8 +212,7 @@ void BM_WheelSpinSdlFrame(benchmark::State& state) {
     world.ClosePopup();
     world.Tick(2);
     SpinWheel* disk = window->MainPanel()->SpinWheelAgent.Get();
-    double slowest = 0;
-    int frames = 0;
+    double slowest = 0, slowestCpu = 0;
     for (auto _ : state) {
         if (disk->CurState() == SpinWheel::RollState::None) {
             state.PauseTiming();
@@ -217,11 +223,14 @@ void BM_WheelSpinSdlFrame(benchmark::State& state) {
             state.ResumeTiming();
         }
         const auto start = steady_clock::now();
+        const double cpuStart = ThreadCpuMs();
         world.Tick();
         slowest = std::max(slowest, duration<double, std::milli>(steady_clock::now() - start).count());
-        ++frames;
+        slowestCpu = std::max(slowestCpu, ThreadCpuMs() - cpuStart);
     }
     state.counters["max_frame_ms"] = slowest;
+    // The same frame in this thread's processor time: on a shared machine the wall figure counts waits.
+    state.counters["max_frame_cpu_ms"] = slowestCpu;
 }
 BENCHMARK(BM_WheelSpinSdlFrame)->Unit(benchmark::kMillisecond);
 
