@@ -71,12 +71,9 @@ void AdManager::ShowTip(const std::string& key, const std::string& param0) {
         ShowTipHandler(key, param0);
         return;
     }
-    // The game's tips window, through its manager; only a log line where the game is not running.
-    if (GameManager* game = engine::FindObjectOfType<GameManager>()) {
-        game->ShowTip(key, param0);
-        return;
-    }
     engine::Log::Info("Tip: " + key);
+    // On screen through the game's own manager when there is one (none is made here).
+    if (GameManager* game = engine::FindObjectOfType<GameManager>()) game->ShowTip(key, param0);
 }
 
 // ---------------------------------------------------------------- events

@@ -74,5 +74,7 @@ void OnlineRewardSystem::Collect(int multiple, const char* source, std::function
     mCanGetRewardCoin = false;
     _rewardCoin = mConfig->MinCoin;
     mRewardTimeCountdown = engine::Time::realtimeSinceStartup() + static_cast<float>(mConfig->RewardTime);
+    // The buttons show the new wait now, not at the next tick up to a second later.
+    mCheckActionCallback.Invoke(mRewardTimeCountdown - mSystemTime);
     RewardPopup::Open(ids, multiple, std::move(callback));
 }
