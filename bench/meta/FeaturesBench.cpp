@@ -28,6 +28,7 @@
 #include "app/ui/UIManager.h"
 #include "app/view/UITurnTablePanel.h"
 #include "bench/common/AllocationCount.h"
+#include "bench/common/MainSceneWindows.h"
 #include "data/registry/CommonFormManager.h"
 #include "data/save/DataManager.h"
 #include "data/save/EndlessRewardLocalData.h"
@@ -60,56 +61,22 @@ constexpr UIRootType kTop = UIRootType::TopWindow;
 
 /// A fresh player in the main scene's window manager with the online manager, the reward windows and
 /// a host whose advertisements always fill and are watched to the end.
-class FeaturesWorld {
+class FeaturesWorld : public benchkit::MainSceneWindows {
 public:
-    FeaturesWorld() : clock(sys_days{2025y / March / 10} + hours(9)) {
-        namespace fs = std::filesystem;
-        engine::Log::SetEcho(false);
-        engine::Clock::SetSource(&clock);
-        engine::Screen::SetResolution(1080, 1920);
-        root = fs::temp_directory_path() / ("km-features-bench-" + std::to_string(::getpid()));
-        fs::remove_all(root);
-        const fs::path shipped = KETTLEMOOR_ASSETS_DIR;
-        for (const auto& entry : fs::recursive_directory_iterator(shipped)) {
-            const fs::path target = root / fs::relative(entry.path(), shipped);
-            if (entry.is_directory())
-                fs::create_directories(target);
-            else
-                fs::create_symlink(entry.path(), target);
-        }
-        engine::Resources::SetRoot(root);
-        Kettlemoor::CommonFormManager::Init();
-        DataManager::Instance()->Init();
-        DataManager::Instance()->InitLocalData();
-        WorldDataManager::Instance()->Init();
+    FeaturesWorld() : MainSceneWindows("features-bench") {
         Kettlemoor::PlayerEnergyManager::Instance()->Init();
-        manager = engine::Instantiate(engine::Template::Load("UI/UIManager"))->GetComponent<UIManager>();
-        ResourcesManager::Instance();
         manager->Register<UIGetReward>(kTop, "UIGetRewardPanel");
         manager->Register<UITurnTable>(kTop, "UITurnTablePanel");
         manager->Register<UIEndlessRewardBox>(kTop, "UIEndlessRewardBoxPanel");
         manager->Register<UIShop>(kTop, "UIShopPanel");
-        engine::GameObject* bridgeObj = engine::GameObject::Create("SSPManager");
-        auto* bridge = bridgeObj->AddComponent<SSPManager>();
-        config = std::make_shared<BuildConfig>();
-        bridge->BuildConfigAgent = config;
-        bridgeObj->AddComponent<AdManager>();
         online = engine::GameObject::Create("OnlineManager")->AddComponent<OnlineManager>();
         host.SetBoolResult("isRewardLoaded", true);
         host.OnCall("showRewardAd", [this](const engine::HostArgs&) {
             host.SendMessage("GetReward");
             host.SendMessage("RewardClose");
         });
-        Tick(2);
+        Start();
         if (!online->GetOnlineSystem(OnlineType::OnlineReward)) online->Init();
-    }
-    ~FeaturesWorld() {
-        engine::Resources::SetRoot(KETTLEMOOR_ASSETS_DIR);
-        std::filesystem::remove_all(root);
-        engine::Clock::SetSource(nullptr);
-    }
-    void Tick(int frames = 1) {
-        for (int i = 0; i < frames; ++i) e.Tick(1.0f / 60);
     }
     bool PopupShown() const {
         Window* w = manager->FindWindow(kTop, "UIGetRewardPanel");
@@ -117,12 +84,6 @@ public:
     }
     void ClosePopup() { manager->CloseWindow(kTop, "UIGetRewardPanel", true, false); }
 
-    engine::ManualClock clock;
-    engine::Engine e;
-    engine::ScriptedHost host;
-    std::filesystem::path root;
-    std::shared_ptr<BuildConfig> config;
-    UIManager* manager = nullptr;
     OnlineManager* online = nullptr;
 };
 
