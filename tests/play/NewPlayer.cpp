@@ -18,7 +18,9 @@
 #include "data/save/PropLocalDataManager.h"
 #include "data/save/StageLocalData.h"
 #include "data/save/StageLocalDataManager.h"
+#include "data/save/WorldLocalData.h"
 #include "data/tables/LevelData.h"
+#include "data/tables/UpgradeData.h"
 #include "data/world/WorldLevelDataInfo.h"
 #include "engine/Prefs.h"
 #include "engine/SceneManager.h"
@@ -39,7 +41,6 @@
 #include "meta/upgrade/UILevelUp.h"
 #include "meta/upgrade/UIUpgrade.h"
 #include "meta/upgrade/UIUpgradeItem.h"
-#include "data/tables/UpgradeData.h"
 #include "tests/play/GuideFollower.h"
 #include "tests/play/ScriptedPlayer.h"
 #include "tutorial/GuideManager.h"
@@ -131,8 +132,9 @@ std::vector<int> NewPlayer::Guides() {
 
 std::string NewPlayer::RecordTexts() {
     std::string out;
-    for (const char* key : {StageLocalDataManager::Key, CurrencyLocalData::Key, GuideLocalData::Key,
-                            PropLocalDataManager::Key, KeyTaskLocalData::Key, EnergyLocalData::Key})
+    for (const char* key :
+         {StageLocalDataManager::Key, CurrencyLocalData::Key, GuideLocalData::Key, PropLocalDataManager::Key,
+          KeyTaskLocalData::Key, EnergyLocalData::Key, WorldLocalData::Key})
         out += std::string(key) + " " + engine::Prefs::GetString(key, "") + "\n";
     return out;
 }
@@ -229,7 +231,11 @@ bool NewPlayer::StartNextLevel(int* levelId) {
             ADD_FAILURE() << "no open node with a level to play on screen (" << node << ")";
             return false;
         }
-        ScriptedPlayer::InjectPress(item->BtnSelected(), 0);
+        engine::Button* button = item->BtnSelected();
+        if (!Await([button] { return ScriptedPlayer::IsOnTop(button); }, 60 * 2,
+                   "node " + std::to_string(node) + " to come on top of " + ScriptedPlayer::TopAt(button)))
+            return false;
+        ScriptedPlayer::InjectPress(button, 0);
         player_.Frames(1);
         if (!Await([] { return IsOpen(kTop, ConStrUI::LevelSelectedPanel); }, 60 * 5,
                    "the level select of node " + std::to_string(node)))
@@ -239,9 +245,8 @@ bool NewPlayer::StartNextLevel(int* levelId) {
     Linger(40);
     if (!Await(
             [] {
-                return !GuideFollower::GuideRunning() &&
-                       ScriptedPlayer::IsOnTop(
-                           ScriptedPlayer::FindButton(kTop, ConStrUI::LevelSelectedPanel, "BtnStartGame"));
+                return !GuideFollower::GuideRunning() && ScriptedPlayer::IsOnTop(ScriptedPlayer::FindButton(
+                                                             kTop, ConStrUI::LevelSelectedPanel, "BtnStartGame"));
             },
             60 * 60, "the level select's Start"))
         return false;
@@ -341,7 +346,8 @@ int NewPlayer::BuyUpgrades(int stageId) {
         UIUpgradeItem* best = nullptr;
         for (UIUpgradeItem* card : w->ObjPanel->GetComponentsInChildren<UIUpgradeItem>(false)) {
             const UpgradeData* row = card->CurUpgradeData();
-            if (card->IsLock() || card->IsMaxLevel() || !row || row->CostCoin <= 0 || row->CostCoin > coins())
+            if (card->IsLock() || card->IsMaxLevel() || !row || row->CostCoin <= 0 || row->CostCoin > coins() ||
+                !ScriptedPlayer::IsOnTop(card->BtnUpgradeItem.Get()))
                 continue;
             if (!best || row->CostCoin < best->CurUpgradeData()->CostCoin) best = card;
         }
@@ -362,8 +368,10 @@ int NewPlayer::BuyUpgrades(int stageId) {
             ADD_FAILURE() << "a card's tap opened no level-up dialog";
             break;
         }
-        Linger(30);
-        ScriptedPlayer::InjectPress(dialog->BtnLevelUp.Get(), 0);
+        engine::Button* levelUp = dialog->BtnLevelUp.Get();
+        if (!Await([levelUp] { return ScriptedPlayer::IsOnTop(levelUp); }, 60 * 2, "the level-up dialog's button"))
+            break;
+        ScriptedPlayer::InjectPress(levelUp, 0);
         Linger(30);
         if (coins() != before - cost) {
             ADD_FAILURE() << "an upgrade for " << cost << " left " << coins() << " of " << before << " coins";
