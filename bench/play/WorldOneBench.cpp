@@ -1,8 +1,8 @@
 // The whole of world 1 as a new player plays it, headless at the fixed 1/60 s step and unpaced: from a
 // fresh data folder through the first level's guide, the map's guides and every level the map opens,
-// won, with upgrades bought as the coins allow, up to 201001. Counters: levels played, wall seconds, peak resident
-// memory, and the largest growth of resident memory from one level to the next, read back on the map after each level
-// from the fourth on (a leak per level shows there).
+// won, with upgrades bought as the coins allow and stage 1's key tasks claimed, up to 201001. Counters: levels played,
+// wall seconds, peak resident memory, and the largest growth of resident memory from one level to the next, read back
+// on the map after each level from the fourth on (a leak per level shows there).
 
 #include <benchmark/benchmark.h>
 #include <gtest/gtest.h>
@@ -100,14 +100,17 @@ void BM_WorldOneRun(benchmark::State& state) {
             return;
         }
         int levels = 1;
+        bool claimed = false;
         std::int64_t lastResident = 0, largestGrowth = 0;
         while (LatestLevel() != 201001 && levels < 60) {
             if (!newPlayer.SettleOnMap()) {
                 state.SkipWithError(("the map did not settle after level " + std::to_string(LatestLevel())).c_str());
                 return;
             }
-            // Upgrades as the coins allow, as the play test's player buys them.
+            // Upgrades as the coins allow, and stage 1's key tasks once its keys are in, as the play
+            // tests' player does.
             newPlayer.BuyUpgrades(std::max(1, LatestLevel() / 100000));
+            if (LatestLevel() == 101001 && !claimed) claimed = newPlayer.ClaimKeyTasks() > 0;
             if (!newPlayer.SettleOnMap() || !newPlayer.StartNextLevel() || !newPlayer.WinLevel()) {
                 state.SkipWithError(("stuck after level " + std::to_string(LatestLevel())).c_str());
                 return;

@@ -26,6 +26,7 @@
 #include "engine/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "framework/ui/ConStrUI.h"
+#include "framework/ui/Window.h"
 #include "level/LevelManager.h"
 #include "level/fsm/LevelFsmManager.h"
 #include "level/rules/LevelResult.h"
@@ -38,6 +39,7 @@
 #include "meta/map/point/PlayerItem.h"
 #include "meta/map/point/UpgradePoint.h"
 #include "meta/map/point/UpgradePointItem.h"
+#include "meta/task/UITaskItem.h"
 #include "meta/upgrade/UILevelUp.h"
 #include "meta/upgrade/UIUpgrade.h"
 #include "meta/upgrade/UIUpgradeItem.h"
@@ -382,6 +384,37 @@ int NewPlayer::BuyUpgrades(int stageId) {
     player_.Press(kWin, ConStrUI::UpgradePanel, "BtnClose");
     Await(OnMap, 60 * 5, "the map after the upgrade window");
     return bought;
+}
+
+int NewPlayer::ClaimKeyTasks() {
+    player_.Press(kTop, ConStrUI::MainMenuPanel, "BtnTask");
+    if (!Await([] { return IsOpen(kWin, ConStrUI::TaskPanel); }, 60 * 5, "the key task tab")) return 0;
+    Linger(90);  // the tab slides in and its cards pop in
+    // The first card whose claim button shows and is on top.
+    auto claimable = []() -> engine::Button* {
+        Window* tab = ScriptedPlayer::OpenWindow(kWin, ConStrUI::TaskPanel);
+        if (!tab || !tab->ObjPanel) return nullptr;
+        for (UITaskItem* card : tab->ObjPanel->GetComponentsInChildren<UITaskItem>(false)) {
+            engine::Button* get = card->BtnGet.Get();
+            if (get && get->gameObject()->activeInHierarchy() && ScriptedPlayer::IsOnTop(get)) return get;
+        }
+        return nullptr;
+    };
+    int claimed = 0;
+    for (engine::Button* get = claimable(); get && claimed < 10; get = claimable()) {
+        ScriptedPlayer::InjectPress(get, 0);
+        player_.Frames(1);
+        // The card slides away, then the rewards show in their window.
+        if (!Await([] { return IsOpen(kTop, ConStrUI::GetRewardPanel); }, 60 * 5, "the task's reward window")) break;
+        Linger(60);
+        player_.Press(kTop, ConStrUI::GetRewardPanel, "BtnEnsure");
+        if (!Await([] { return !IsOpen(kTop, ConStrUI::GetRewardPanel); }, 60 * 5, "the reward window to close")) break;
+        Linger(60);
+        ++claimed;
+    }
+    player_.Press(kTop, ConStrUI::MainMenuPanel, "BtnCooking");
+    Await([] { return !IsOpen(kWin, ConStrUI::TaskPanel); }, 60 * 5, "the map's tab");
+    return claimed;
 }
 
 }  // namespace play

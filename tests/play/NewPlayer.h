@@ -62,6 +62,10 @@ public:
     /// bought (cheapest first, through its level-up dialog), and the window is closed; the number bought.
     int BuyUpgrades(int stageId);
 
+    /// From the settled map: the menu's key task tab, each task the keys cover claimed through its card
+    /// and the reward window, then back to the map's tab; the number claimed.
+    int ClaimKeyTasks();
+
     int LevelsPlayed() const { return levelsPlayed_; }
 
 private:

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@
 #include "data/save/PropLocalDataManager.h"
 #include "data/save/StageLocalData.h"
 #include "data/save/StageLocalDataManager.h"
+#include "data/tables/RewardData.h"
+#include "data/tables/TaskData.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Time.h"
@@ -73,6 +76,11 @@ protected:
             if (const PropLocalData* record = Kettlemoor::PropManager::Instance()->GetPropLocalData(id))
                 stock += record->RemainCount();
         return stock;
+    }
+    static constexpr int kDiamond = 1, kCoin = 2;  // the reward rows' prop ids of the currencies
+    static int Stock(int propId) {
+        const PropLocalData* record = Kettlemoor::PropManager::Instance()->GetPropLocalData(propId);
+        return record ? record->RemainCount() : 0;
     }
     static int Keys() { return Local()->KeyTaskLocalDataAgent()->KeyCount(); }
 
@@ -229,12 +237,33 @@ TEST_F(WorldOneRunTest, FromStageOnesCheckpointThePlayerPlaysStageTwoToTheEndOfW
     ASSERT_TRUE(Record(101001).IsLevelPassed());
     EXPECT_EQ(Keys(), 6);
 
+    // Stage 1's keys cover the first key group's three tasks; each grants its reward rows.
+    ASSERT_TRUE(newPlayer.SettleOnMap());
+    std::map<int, int> expected{{kCoin, Coins()}, {kDiamond, Local()->CurrencyLocalDataAgent()->Diamond()}};
+    for (int task : {1, 2, 3})
+        for (int id : Kettlemoor::CommonFormManager::GetTaskData(task)->RewardIdList.value_or(std::vector<int>{})) {
+            const RewardData* row = Kettlemoor::CommonFormManager::GetRewardData(id);
+            ASSERT_NE(row, nullptr) << id;
+            if (!expected.count(row->PropId)) expected[row->PropId] = Stock(row->PropId);
+            expected[row->PropId] += row->PropCount;
+        }
+    EXPECT_EQ(newPlayer.ClaimKeyTasks(), 3);
+    EXPECT_EQ(Local()->KeyTaskLocalDataAgent()->TaskIdList(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(Keys(), 0) << "1 + 2 + 3 keys spent";
+    for (const auto& [prop, count] : expected) {
+        const int now = prop == kCoin      ? Coins()
+                        : prop == kDiamond ? Local()->CurrencyLocalDataAgent()->Diamond()
+                                           : Stock(prop);
+        EXPECT_EQ(now, count) << "prop " << prop;
+    }
+    RestartAndCompare("key task");
+
     std::vector<int> played{101001};
     ASSERT_NO_FATAL_FAILURE(PlayUpTo(201001, false, played));
     EXPECT_EQ(played.size(), 21u) << "stage 2's 20 levels";
     ASSERT_TRUE(newPlayer.SettleOnMap());
     EXPECT_EQ(Latest(), 201001);
-    EXPECT_EQ(Keys(), 12);
+    EXPECT_EQ(Keys() + 6, 12) << "12 keys earned, 6 of them spent on stage 1's tasks";
     EXPECT_EQ(Stage(1)->UnlockDataId_TaskCompleted(), 1);
     const std::vector<int> guides = NewPlayer::Guides();
     EXPECT_NE(std::find(guides.begin(), guides.end(), 108), guides.end()) << "the next-world guide, stepless";
