@@ -287,7 +287,8 @@ void WorldMapController::StartGuide(Action callback) {
         return;
     }
     if (due(UIGuideEnum::ClickNextWorld)) {
-        guides.StartGameOutsideGuide(static_cast<int>(UIGuideEnum::ClickNextWorld), nullptr);
+        // The map's drag comes back when it is over, as after the node guide.
+        guides.StartOwnedGameOutsideGuide(static_cast<int>(UIGuideEnum::ClickNextWorld), std::move(callback), this);
         return;
     }
     if (due(UIGuideEnum::ClickLevelPoint)) {
