@@ -1,5 +1,6 @@
 #include "level/stage/StageInfoData.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/Log.h"
@@ -27,6 +28,14 @@ bool StageInfoData::Load(const std::string& json) {
     std::string error;
     if (!engine::Json::Populate(json, read, &error)) {
         engine::Log::Error("场地数据解析失败：" + error);
+        return false;
+    }
+    // The grid is built cell by cell: a size no stage comes near would take the memory and the time of
+    // the whole game. A zero or negative height still makes one empty column per unit of width.
+    const long long cells = static_cast<long long>(std::max(read.StageWidth, 0)) * std::max(read.StageHeight, 1);
+    if (cells > MaxTiles) {
+        engine::Log::Error("场地数据解析失败：a grid of " + std::to_string(read.StageWidth) + " x " +
+                           std::to_string(read.StageHeight) + " tiles is over " + std::to_string(MaxTiles));
         return false;
     }
     TileWidth = read.TileWidth;
