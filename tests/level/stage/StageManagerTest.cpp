@@ -39,7 +39,7 @@ TEST(StageInfoDataTest, ReadsTheDocumentAndAddsItsListsToTheOnesHeld) {
     EXPECT_EQ(info->AreaDataList.size(), 4u) << "a broken document changes nothing";
 }
 
-TEST(StageInfoDataTest, AGridTooLargeToBuildIsRefusedAsMalformed) {
+TEST(StageInfoDataTest, AGridTooLargeToBuildOrToPlaceIsRefusedAsMalformed) {
     struct Case {
         const char* doc;
         bool read;
@@ -47,15 +47,18 @@ TEST(StageInfoDataTest, AGridTooLargeToBuildIsRefusedAsMalformed) {
     const Case cases[] = {
         {R"({"StageWidth": 256, "StageHeight": 256})", true},
         {R"({"StageWidth": 100000, "StageHeight": 100000})", false},
-        {R"({"StageWidth": 2000000000, "StageHeight": 0})", false},  // one empty column per unit of width
-        {R"({"StageWidth": -5, "StageHeight": 2000000000})", true},  // no columns at all
+        {R"({"StageWidth": 2000000000, "StageHeight": 0})", false},   // one empty column per unit of width
+        {R"({"StageWidth": -5, "StageHeight": 2000000000})", false},  // rows are counted in tile orders
+        {R"({"StageWidth": 3, "StageHeight": 2, "TileWidth": 700000000})", true},
+        {R"({"StageWidth": 4, "StageHeight": 2, "TileWidth": 700000000})", false},  // the far edge overflows
+        {R"({"StageWidth": 3, "StageHeight": 4, "TileHeight": -700000000})", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.doc);
         engine::LogCapture log;
         auto info = StageInfoData::Create(c.doc);
         EXPECT_EQ(info != nullptr, c.read);
-        EXPECT_EQ(log.ContainsSubstring(LogLevel::Error, "tiles is over 65536"), !c.read);
+        EXPECT_EQ(log.ContainsSubstring(LogLevel::Error, "场地数据解析失败"), !c.read);
     }
     auto held = StageInfoData::Create(R"({"StageWidth": 3, "StageHeight": 2, "AreaDataList": [{"Id": 7}]})");
     ASSERT_NE(held, nullptr);
