@@ -57,8 +57,10 @@ void SSPManager::Awake() {
             engine::Log::Warning("Error: no host activity (no host bridge is installed)");
     }
     engine::HostReceiver::DispatchTable table;
-    for (const auto& [name, method] : kMessages)
-        table.emplace(name, [this, method](const std::string& argument) { (this->*method)(argument); });
+    for (const auto& entry : kMessages) {
+        const auto method = entry.second;  // a plain copy: clang 14 cannot capture a structured binding
+        table.emplace(entry.first, [this, method](const std::string& argument) { (this->*method)(argument); });
+    }
     mReceiver = std::make_unique<engine::HostReceiver>(
         gameObject()->name(), std::move(table), [](const std::string& method, const std::string&) {
             engine::Log::Warning("SSPManager: unknown host message \"" + method + "\" dropped");

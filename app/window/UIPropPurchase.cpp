@@ -8,7 +8,6 @@
 #include "data/registry/CommonFormManager.h"
 #include "data/save/DataManager.h"
 #include "engine/Log.h"
-#include "framework/event/EventManager.h"
 
 namespace Kettlemoor {
 
@@ -23,35 +22,10 @@ std::string SourceParam(const WindowParams& paramList) {
 
 }  // namespace
 
-UIPropPurchase::~UIPropPurchase() { StopListening(); }
-
-void UIPropPurchase::Awake(const WindowParams& paramList) {
-    DialogWindow::Awake(paramList);
-    if (!mMainPanel)
-        if (engine::GameObject* view = ObjPanel.Get()) mMainPanel = view->GetComponent<UIPropPurchasePanel>();
-    UIPropPurchasePanel* panel = mMainPanel.Get();
-    if (!panel) {
-        engine::Log::Error("UIPropPurchase: the view has no UIPropPurchasePanel");
-        return;
-    }
-    AddButtonClickListener(panel->BtnClose.Get(), [this] { OnClickClose(); });
-    AddButtonClickListener(panel->BtnAd.Get(), [this] { OnClickAd(); });
-    AddButtonClickListener(panel->BtnBuy_Diamond.Get(), [this] { OnClickBuy(); });
-    AddButtonClickListener(panel->BtnBuy_Coin.Get(), [this] { OnClickBuy(); });
-    BindDialogView(panel->ObjMask.Get(), panel->AnimatorController.Get());
-}
-
 void UIPropPurchase::OnShow(const WindowParams& paramList) {
     DialogWindow::OnShow(paramList);
-    UIPropPurchasePanel* panel = mMainPanel.Get();
-    if (panel) {
-        PurchaseWindow::SetText(panel->StrTitle.Get(), "key_playingbuy1");
-        PurchaseWindow::SetText(panel->StrMsg.Get(), "key_playingbuy2");
-        PurchaseWindow::SetText(panel->StrAdGet.Get(), "key_proppurchase_get");
-    }
-    mShopItemData.reset();
+    UIPropPurchasePanel* panel = BeginShow(&UIPropPurchasePanel::StrMsg, "key_proppurchase_get");
     mSource.clear();
-    mIsPurchaseSuccess = false;
     const int* shopId = GetParam<int>(paramList, 0);
     const ShopItemData* row = shopId ? CommonFormManager::GetShopItemData(*shopId) : nullptr;
     if (!row || !panel) {
@@ -59,45 +33,17 @@ void UIPropPurchase::OnShow(const WindowParams& paramList) {
             engine::Log::Error("没有获取道具信息！");
         else if (!row)
             engine::Log::Error("没有获取商品信息：" + std::to_string(*shopId));
-        // Nothing to sell: the window goes away again rather than stay open with no way out.
-        mPanelCloseCallback = nullptr;
-        mPurchaseCallback = nullptr;
-        CloseDialog();
+        CloseEmpty();
         return;
     }
-    mShopItemData = *row;
     mSource = SourceParam(paramList);
-
-    EventManager::Instance()->AddListening<SSP_RewardAdSuccessEvent>(this);
-
-    PurchaseWindow::ShowPropItem(panel->PropItemList, row->PropId);
-    PurchaseWindow::ShowPriceButton(*row, panel->BtnBuy_Diamond.Get(), panel->TxtBtnDiamond.Get(),
-                                    panel->BtnBuy_Coin.Get(), panel->TxtBtnCoin.Get());
-    mPanelCloseCallback = nullptr;
-    mPurchaseCallback = nullptr;
-    OnAnimePanelShow(nullptr);
+    ShowOffer(*panel, *row);
 }
-
-void UIPropPurchase::OnDisable() {
-    StopListening();
-    // Hidden before the callbacks, so a callback may open this window again.
-    DialogWindow::OnDisable();
-    std::function<void()> close = std::move(mPanelCloseCallback);
-    std::function<void()> purchase = mIsPurchaseSuccess ? std::move(mPurchaseCallback) : nullptr;
-    mPanelCloseCallback = nullptr;
-    mPurchaseCallback = nullptr;
-    if (close) close();
-    if (purchase) purchase();
-}
-
-void UIPropPurchase::StopListening() { EventManager::Instance()->RemoveListening<SSP_RewardAdSuccessEvent>(this); }
 
 // ---------------------------------------------------------------- buying
 
 void UIPropPurchase::OnClickBuy() {
-    if (!PropManager::Instance()->BuyProp(ShopItem(), mSource)) return;
-    mIsPurchaseSuccess = true;
-    HideAndClose();
+    if (PropManager::Instance()->BuyProp(ShopItem(), mSource)) Purchased();
 }
 
 void UIPropPurchase::OnClickAd() {
@@ -125,10 +71,7 @@ void UIPropPurchase::OnNotify(SSP_RewardAdSuccessEvent& msg) {
         ads->SendEvent_PropsChange(&record);
     }
     PropManager::Instance()->AddProp(mShopItemData->PropId, mShopItemData->Count);
-    mIsPurchaseSuccess = true;
-    HideAndClose();
+    Purchased();
 }
-
-void UIPropPurchase::OnClickClose() { HideAndClose(); }
 
 }  // namespace Kettlemoor

@@ -34,6 +34,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/UITypes.h"
+#include "framework/listview/GridControllerCore.h"
 #include "framework/listview/GridRect.h"
 #include "framework/listview/UIViewBase.h"
 #include "framework/listview/UnlimitedGridCell.h"
@@ -181,11 +182,7 @@ protected:
 
     /// The scroll axis, read from the scroll view at every use.
     UnlimitedGridMoveType CurMoveType() {
-        ScrollRectT* s = CachedScrollRect();
-        if (s && s->horizontal() && !s->vertical()) return UnlimitedGridMoveType::Horizontal;
-        if (s && s->vertical() && !s->horizontal()) return UnlimitedGridMoveType::Vertical;
-        engine::Log::Error("ScrollRect滑动模式设置错误！");
-        return UnlimitedGridMoveType::Error;
+        return GridCore::ScrollAxis<UnlimitedGridMoveType>(CachedScrollRect(), "ScrollRect滑动模式设置错误！");
     }
 
     /// The content's anchored coordinate on the axis that puts item `index`'s line one spacing
@@ -223,46 +220,20 @@ protected:
     }
 
     void UpdateVisibleRect() {
-        engine::RectTransform* content = CachedGridsParent();
-        engine::RectTransform* self = CachedRectTransform();
-        if (!content || !self) return;
-        const engine::Vector2 ap = content->anchoredPosition();
-        const float w = self->rect().width, h = self->rect().height;
-        const engine::RectOffset& o = m_VisibleRectOffset;
-        const UnlimitedGridMoveType axis = CurMoveType();
-        if (axis == UnlimitedGridMoveType::Horizontal) {
-            m_VisibleRect.x = -ap.x - static_cast<float>(o.left);
-            m_VisibleRect.y = -ap.y - static_cast<float>(o.bottom) - h / 2;
-        } else if (axis == UnlimitedGridMoveType::Vertical) {
-            m_VisibleRect.x = -ap.x - static_cast<float>(o.left) - w / 2;
-            m_VisibleRect.y = -ap.y - static_cast<float>(o.bottom) - h;
-        }
-        m_VisibleRect.width = w + static_cast<float>(o.left + o.right);
-        m_VisibleRect.height = h + static_cast<float>(o.top + o.bottom);
+        if (!CachedGridsParent() || !CachedRectTransform()) return;
+        GridCore::UpdateVisibleRect(m_VisibleRect, CachedGridsParent(), CachedRectTransform(), m_VisibleRectOffset,
+                                    CurMoveType());
     }
 
     /// Makes, parents, binds and registers the cell for item i; the caller places it.
     CellType* CreateGridForIndex(int i) {
-        engine::GameObject* obj = CreateGridObj();
-        CellType* cell = obj ? obj->GetComponent<CellType>() : nullptr;
-        engine::RectTransform* rt = cell ? cell->CachedRectTransform() : nullptr;
-        if (!rt) {
-            engine::Log::Error("实例化格子预制体失败！！！");
-            if (obj) engine::Destroy(obj);  // not a cell: of no use to the list
-            return nullptr;
-        }
-        obj->SetActive(true);
-        const engine::Vector3 scale = rt->localScale();
-        const engine::Vector2 size = rt->sizeDelta(), offsetMin = rt->offsetMin(), offsetMax = rt->offsetMax();
-        rt->SetParent(CachedGridsParent(), true);
-        rt->SetLocalScale(scale);
-        rt->SetSizeDelta(size);
-        rt->SetOffsetMin(offsetMin);
-        rt->SetOffsetMax(offsetMax);
+        CellType* cell =
+            GridCore::AdoptCell<CellType>(CreateGridObj(), CachedGridsParent(), "实例化格子预制体失败！！！");
+        if (!cell) return nullptr;
         cell->OnShow();
         UpdateGridForIndex(cell, i);
         m_GridContent.AddLast(GroupOf(i), cell);
-        rt->SetAsLastSibling();
+        cell->CachedRectTransform()->SetAsLastSibling();
         return cell;
     }
 

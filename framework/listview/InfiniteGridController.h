@@ -30,6 +30,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/UITypes.h"
 #include "framework/listview/GridController.h"
+#include "framework/listview/GridControllerCore.h"
 #include "framework/listview/IGridCell.h"
 #include "framework/listview/InfiniteGridCell.h"
 #include "framework/listview/InfiniteGridMoveType.h"
@@ -169,23 +170,7 @@ public:
     /// A recycled cell (still hidden) or a new one parented under the content; null on failure.
     CellType* CreateGridCell() {
         if (CellType* reused = mGridController.GetGridCellEmpty()) return reused;
-        engine::GameObject* obj = CreateGridObj();
-        CellType* cell = obj ? obj->GetComponent<CellType>() : nullptr;
-        engine::RectTransform* rt = cell ? cell->CachedRectTransform() : nullptr;
-        if (!rt) {
-            engine::Log::Error("实例化格子预制体失败!!!");
-            if (obj) engine::Destroy(obj);  // not a cell: of no use to the list
-            return nullptr;
-        }
-        obj->SetActive(true);
-        const engine::Vector3 scale = rt->localScale();
-        const engine::Vector2 size = rt->sizeDelta(), offsetMin = rt->offsetMin(), offsetMax = rt->offsetMax();
-        rt->SetParent(CachedGridsParent(), true);
-        rt->SetLocalScale(scale);
-        rt->SetSizeDelta(size);
-        rt->SetOffsetMin(offsetMin);
-        rt->SetOffsetMax(offsetMax);
-        return cell;
+        return GridCore::AdoptCell<CellType>(CreateGridObj(), CachedGridsParent(), "实例化格子预制体失败!!!");
     }
     /// A cell added behind the last live cell (the index is not used here).
     CellType* CreateGridByIndexAtLast(int dataIndex) {
@@ -284,11 +269,7 @@ private:
     }
 
     InfiniteGridMoveType CurMoveType() {
-        engine::ScrollRect* s = CachedScrollRect();
-        if (s && s->horizontal() && !s->vertical()) return InfiniteGridMoveType::Horizontal;
-        if (s && s->vertical() && !s->horizontal()) return InfiniteGridMoveType::Vertical;
-        engine::Log::Error("ScrollRect 滑动模式设置错误!!!");
-        return InfiniteGridMoveType::Error;
+        return GridCore::ScrollAxis<InfiniteGridMoveType>(CachedScrollRect(), "ScrollRect 滑动模式设置错误!!!");
     }
 
     void LoadDataOver() {
@@ -372,22 +353,9 @@ private:
     }
 
     void UpdateVisibleRect() {
-        engine::RectTransform* content = CachedGridsParent();
-        engine::RectTransform* self = CachedRectTransform();
-        if (!content || !self) return;
-        const engine::Vector2 p = content->anchoredPosition();
-        const float w = self->rect().width, h = self->rect().height;
-        const engine::RectOffset& o = mVisibleRectOffset;
-        const InfiniteGridMoveType axis = CurMoveType();
-        if (axis == InfiniteGridMoveType::Horizontal) {
-            mVisibleRect.x = -p.x - static_cast<float>(o.left);
-            mVisibleRect.y = -p.y - static_cast<float>(o.bottom) - h / 2;
-        } else if (axis == InfiniteGridMoveType::Vertical) {
-            mVisibleRect.x = -p.x - static_cast<float>(o.left) - w / 2;
-            mVisibleRect.y = -p.y - static_cast<float>(o.bottom) - h;
-        }
-        mVisibleRect.width = w + static_cast<float>(o.left + o.right);
-        mVisibleRect.height = h + static_cast<float>(o.top + o.bottom);
+        if (!CachedGridsParent() || !CachedRectTransform()) return;
+        GridCore::UpdateVisibleRect(mVisibleRect, CachedGridsParent(), CachedRectTransform(), mVisibleRectOffset,
+                                    CurMoveType());
     }
 
     void FillVisibleRectWithGridsDown() {

@@ -59,6 +59,33 @@ size_t FindSerial(const std::vector<Task>& list, uint64_t serial) {
     return list.size();
 }
 
+/// Removes the task with that id from the live or the pending list; false when neither holds it.
+template <class Task>
+bool EraseById(std::vector<Task>& live, std::vector<Task>& pending, int id) {
+    for (auto* list : {&live, &pending}) {
+        auto it = FindById(*list, id);
+        if (it != list->end()) {
+            list->erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Puts task in the place of the live or pending task with its id, as a new task (next serial).
+template <class Task>
+bool ReplaceById(std::vector<Task>& live, std::vector<Task>& pending, Task task, uint64_t& nextSerial) {
+    for (auto* list : {&live, &pending}) {
+        auto it = FindById(*list, task.Id);
+        if (it != list->end()) {
+            task.Serial = nextSerial++;
+            *it = std::move(task);
+            return true;
+        }
+    }
+    return false;
+}
+
 template <class Task>
 void JoinPending(std::vector<Task>& pending, std::vector<Task>& live) {
     if (pending.empty()) return;
@@ -159,63 +186,58 @@ int ETimer::AddTimeTask(TimerCallback callback, double delay, ETimeUnit timeUnit
 }
 
 bool ETimer::DeleteTimeTask(int taskId) {
-    for (auto* list : {&mTimeTaskList, &mTmpTimeTaskList}) {
-        auto it = FindById(*list, taskId);
-        if (it != list->end()) {
-            list->erase(it);
-            ReleaseId(taskId);
-            return true;
-        }
-    }
-    return false;
+    if (!EraseById(mTimeTaskList, mTmpTimeTaskList, taskId)) return false;
+    ReleaseId(taskId);
+    return true;
 }
 
 bool ETimer::ReplaceTimeTask(int taskId, TimerCallback callback, double delay, ETimeUnit timeUnit, int count,
                              TimerCallback overCallback) {
     delay = GetTimeUnitMilliseconds(delay, timeUnit);
     mNowTime = GetGameMilliseconds();
-    ETimeTask task(taskId, std::move(callback), mNowTime + delay, delay, count, std::move(overCallback));
-    for (auto* list : {&mTimeTaskList, &mTmpTimeTaskList}) {
-        auto it = FindById(*list, taskId);
-        if (it != list->end()) {
-            task.Serial = mNextSerial++;
-            *it = std::move(task);
-            return true;
-        }
-    }
-    return false;
+    return ReplaceById(mTimeTaskList, mTmpTimeTaskList,
+                       ETimeTask(taskId, std::move(callback), mNowTime + delay, delay, count, std::move(overCallback)),
+                       mNextSerial);
 }
 
-void ETimer::CheckTimeTask() {
-    JoinPending(mTmpTimeTaskList, mTimeTaskList);
-    mNowTime = GetGameMilliseconds();
+template <class Task, class Due, class Repeat>
+void ETimer::RunDueTasks(std::vector<Task>& list, Due due, Repeat repeat) {
     // Tasks built during this check (a replacement put in place by a callback) wait for the next tick.
     const uint64_t fresh = mNextSerial;
     size_t i = 0;
-    while (i < mTimeTaskList.size()) {
-        ETimeTask& task = mTimeTaskList[i];
-        if (task.Serial >= fresh || mNowTime < task.DestTime) {
+    while (i < list.size()) {
+        Task& task = list[i];
+        if (task.Serial >= fresh || !due(task)) {
             ++i;
             continue;
         }
         const uint64_t serial = task.Serial;
         TimerCallback callback = task.CallBack();  // the callback may delete or replace its own task
         RunGuarded(callback);
-        size_t pos = FindSerial(mTimeTaskList, serial);
-        if (pos == mTimeTaskList.size()) continue;  // gone: whatever moved into this place is next
-        ETimeTask& self = mTimeTaskList[pos];
+        size_t pos = FindSerial(list, serial);
+        if (pos == list.size()) continue;  // gone: whatever moved into this place is next
+        Task& self = list[pos];
         if (self.Count == 1) {
-            TimerCallback over = std::move(self.OverCallback);
+            TimerCallback over;
+            if constexpr (requires { self.OverCallback; }) over = std::move(self.OverCallback);
             mTaskIdRecycleList.push_back(self.Id);
-            mTimeTaskList.erase(mTimeTaskList.begin() + static_cast<std::ptrdiff_t>(pos));
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(pos));
             i = pos;
             if (over) over();
         } else {
             if (self.Count != 0) --self.Count;
-            self.DestTime += self.Delay;
+            repeat(self);
             i = pos + 1;
         }
     }
+}
+
+void ETimer::CheckTimeTask() {
+    JoinPending(mTmpTimeTaskList, mTimeTaskList);
+    mNowTime = GetGameMilliseconds();
+    RunDueTasks(
+        mTimeTaskList, [this](const ETimeTask& task) { return !(mNowTime < task.DestTime); },
+        [](ETimeTask& task) { task.DestTime += task.Delay; });
 }
 
 // ---------------------------------------------------------------- frame tasks
@@ -230,57 +252,23 @@ int ETimer::AddFrameTask(TimerCallback callback, int delayFrame, int count) {
 }
 
 bool ETimer::DeleteFrameTask(int taskId) {
-    for (auto* list : {&mFrameTaskList, &mTmpFrameTaskList}) {
-        auto it = FindById(*list, taskId);
-        if (it != list->end()) {
-            list->erase(it);
-            ReleaseId(taskId);
-            return true;
-        }
-    }
-    return false;
+    if (!EraseById(mFrameTaskList, mTmpFrameTaskList, taskId)) return false;
+    ReleaseId(taskId);
+    return true;
 }
 
 bool ETimer::ReplaceFrameTask(int taskId, TimerCallback callback, int delayFrame, int count) {
-    EFrameTask task(taskId, std::move(callback), mFrameCounter + delayFrame, delayFrame, count);
-    for (auto* list : {&mFrameTaskList, &mTmpFrameTaskList}) {
-        auto it = FindById(*list, taskId);
-        if (it != list->end()) {
-            task.Serial = mNextSerial++;
-            *it = std::move(task);
-            return true;
-        }
-    }
-    return false;
+    return ReplaceById(mFrameTaskList, mTmpFrameTaskList,
+                       EFrameTask(taskId, std::move(callback), mFrameCounter + delayFrame, delayFrame, count),
+                       mNextSerial);
 }
 
 void ETimer::CheckFrameTask() {
     JoinPending(mTmpFrameTaskList, mFrameTaskList);
     ++mFrameCounter;
-    const uint64_t fresh = mNextSerial;
-    size_t i = 0;
-    while (i < mFrameTaskList.size()) {
-        EFrameTask& task = mFrameTaskList[i];
-        if (task.Serial >= fresh || mFrameCounter < task.DestFrame) {
-            ++i;
-            continue;
-        }
-        const uint64_t serial = task.Serial;
-        TimerCallback callback = task.CallBack();
-        RunGuarded(callback);
-        size_t pos = FindSerial(mFrameTaskList, serial);
-        if (pos == mFrameTaskList.size()) continue;
-        EFrameTask& self = mFrameTaskList[pos];
-        if (self.Count == 1) {
-            mTaskIdRecycleList.push_back(self.Id);
-            mFrameTaskList.erase(mFrameTaskList.begin() + static_cast<std::ptrdiff_t>(pos));
-            i = pos;
-        } else {
-            if (self.Count != 0) --self.Count;
-            self.DestFrame += self.DelayFrame;
-            i = pos + 1;
-        }
-    }
+    RunDueTasks(
+        mFrameTaskList, [this](const EFrameTask& task) { return !(mFrameCounter < task.DestFrame); },
+        [](EFrameTask& task) { task.DestFrame += task.DelayFrame; });
 }
 
 // ---------------------------------------------------------------- count-down tasks
@@ -299,15 +287,9 @@ int ETimer::AddTimeCountDownTask(TimerCallback callback, double delay, ETimeUnit
 }
 
 bool ETimer::DeleteCountDownTimeTask(int taskId) {
-    for (auto* list : {&mTimeCountDownTaskList, &mTmpTimeCountDownTaskList}) {
-        auto it = FindById(*list, taskId);
-        if (it != list->end()) {
-            list->erase(it);
-            ReleaseId(taskId);
-            return true;
-        }
-    }
-    return false;
+    if (!EraseById(mTimeCountDownTaskList, mTmpTimeCountDownTaskList, taskId)) return false;
+    ReleaseId(taskId);
+    return true;
 }
 
 bool ETimer::ReplaceCountDownTimeTask(int taskId, TimerCallback callback, double delay, ETimeUnit timeUnit,
@@ -315,16 +297,10 @@ bool ETimer::ReplaceCountDownTimeTask(int taskId, TimerCallback callback, double
     delay = GetTimeUnitMilliseconds(delay, timeUnit);
     overTime = GetTimeUnitMilliseconds(overTime, timeUnit);
     mNowTime = GetGameMilliseconds();
-    ETimeCountDownTask task(taskId, std::move(callback), mNowTime + delay, delay, overTime, std::move(overCallback));
-    for (auto* list : {&mTimeCountDownTaskList, &mTmpTimeCountDownTaskList}) {
-        auto it = FindById(*list, taskId);
-        if (it != list->end()) {
-            task.Serial = mNextSerial++;
-            *it = std::move(task);
-            return true;
-        }
-    }
-    return false;
+    return ReplaceById(
+        mTimeCountDownTaskList, mTmpTimeCountDownTaskList,
+        ETimeCountDownTask(taskId, std::move(callback), mNowTime + delay, delay, overTime, std::move(overCallback)),
+        mNextSerial);
 }
 
 void ETimer::CheckTimeCountDownTask() {

@@ -105,6 +105,10 @@ private:
     void CheckTimeTask();
     void CheckFrameTask();
     void CheckTimeCountDownTask();
+    /// Runs the due tasks of a time or frame list: a task on its last run is removed (its over callback
+    /// runs after), any other counts one run down and `repeat` moves its next run on.
+    template <class Task, class Due, class Repeat>
+    void RunDueTasks(std::vector<Task>& list, Due due, Repeat repeat);
     double GetTimeUnitMilliseconds(double time, ETimeUnit timeUnit);
     /// Local wall-clock milliseconds since 1970-01-01 00:00 local.
     double GetLocalEpochMilliseconds() const;

@@ -1,5 +1,8 @@
 #include "level/stage/StageInfoData.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
 #include <memory>
 
 #include "engine/Log.h"
@@ -27,6 +30,22 @@ bool StageInfoData::Load(const std::string& json) {
     std::string error;
     if (!engine::Json::Populate(json, read, &error)) {
         engine::Log::Error("场地数据解析失败：" + error);
+        return false;
+    }
+    // The grid is built cell by cell: a size no stage comes near would take the memory and the time of
+    // the whole game. A zero or negative height still makes one empty column per unit of width.
+    const long long cells = static_cast<long long>(std::max(read.StageWidth, 0)) * std::max(read.StageHeight, 1);
+    if (cells > MaxTiles || read.StageHeight > MaxTiles) {
+        engine::Log::Error("场地数据解析失败：a grid of " + std::to_string(read.StageWidth) + " x " +
+                           std::to_string(read.StageHeight) + " tiles is over " + std::to_string(MaxTiles));
+        return false;
+    }
+    // Tile positions are whole numbers of the tile size; the stage's far edge must still be one.
+    const auto extent = [](int tiles, int size) { return static_cast<long long>(tiles) * std::abs(size); };
+    if (extent(read.StageWidth, read.TileWidth) > std::numeric_limits<int>::max() ||
+        extent(read.StageHeight, read.TileHeight) > std::numeric_limits<int>::max()) {
+        engine::Log::Error("场地数据解析失败：tiles of " + std::to_string(read.TileWidth) + " x " +
+                           std::to_string(read.TileHeight) + " make the stage wider than a position can reach");
         return false;
     }
     TileWidth = read.TileWidth;

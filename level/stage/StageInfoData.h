@@ -21,6 +21,9 @@ public:
     /// Empty lists, the four sizes, then the grid (the stage editor's new stage).
     StageInfoData(int tileWidth, int tileHeight, int stageWidth, int stageHeight);
 
+    /// The most tiles (and rows) a layout's grid may have; a document asking for more is refused as malformed.
+    static constexpr long long MaxTiles = 1 << 16;
+
     /// A new layout read from the document (null for a malformed one, with an error line).
     static std::unique_ptr<StageInfoData> Create(const std::string& json);
     /// Writes the document's values into this layout; its lists are added after the ones held.

@@ -39,6 +39,34 @@ TEST(StageInfoDataTest, ReadsTheDocumentAndAddsItsListsToTheOnesHeld) {
     EXPECT_EQ(info->AreaDataList.size(), 4u) << "a broken document changes nothing";
 }
 
+TEST(StageInfoDataTest, AGridTooLargeToBuildOrToPlaceIsRefusedAsMalformed) {
+    struct Case {
+        const char* doc;
+        bool read;
+    };
+    const Case cases[] = {
+        {R"({"StageWidth": 256, "StageHeight": 256})", true},
+        {R"({"StageWidth": 100000, "StageHeight": 100000})", false},
+        {R"({"StageWidth": 2000000000, "StageHeight": 0})", false},   // one empty column per unit of width
+        {R"({"StageWidth": -5, "StageHeight": 2000000000})", false},  // rows are counted in tile orders
+        {R"({"StageWidth": 3, "StageHeight": 2, "TileWidth": 700000000})", true},
+        {R"({"StageWidth": 4, "StageHeight": 2, "TileWidth": 700000000})", false},  // the far edge overflows
+        {R"({"StageWidth": 3, "StageHeight": 4, "TileHeight": -700000000})", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.doc);
+        engine::LogCapture log;
+        auto info = StageInfoData::Create(c.doc);
+        EXPECT_EQ(info != nullptr, c.read);
+        EXPECT_EQ(log.ContainsSubstring(LogLevel::Error, "场地数据解析失败"), !c.read);
+    }
+    auto held = StageInfoData::Create(R"({"StageWidth": 3, "StageHeight": 2, "AreaDataList": [{"Id": 7}]})");
+    ASSERT_NE(held, nullptr);
+    EXPECT_FALSE(held->Load(R"({"StageWidth": 70000, "AreaDataList": [{"Id": 8}]})"));
+    EXPECT_EQ(held->StageWidth, 3) << "a refused document changes nothing";
+    EXPECT_EQ(held->AreaDataList.size(), 1u);
+}
+
 TEST(StageInfoDataTest, TileTextAndEditorTints) {
     EXPECT_EQ(Tile2(3, -2).ToString(), "(3,-2)");
     EXPECT_EQ(Tile2(1, 2) + Tile2(3, 4), Tile2(4, 6));
