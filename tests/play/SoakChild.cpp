@@ -60,8 +60,8 @@ void Report(const std::string& text) {
     }
 }
 
-void OnCommit(engine::CommitPhase phase, const engine::PrefsStore& store, const std::set<std::string, std::less<>>& keys,
-              bool cleared) {
+void OnCommit(engine::CommitPhase phase, const engine::PrefsStore& store,
+              const std::set<std::string, std::less<>>& keys, bool cleared) {
     switch (phase) {
         case engine::CommitPhase::Begun: {
             std::string text = "begin " + std::to_string(++commits) + "\n";
@@ -141,9 +141,10 @@ private:
             player_.TryPress(kWindow, ConStrUI::GameFailPanel, "BtnReplay");
         } else if (ScriptedPlayer::LevelRunning()) {
             player_.PlayToWin(5);  // a few seconds at a time, so a guide that starts is followed
-        } else if (UILogin* login = Login(); login && login->IsActive) {
+        } else if (Login() && Login()->IsActive) {
             player_.Frames(10);
-            if (login->MainPanel() && login->MainPanel()->BtnEnterGame &&
+            UILogin* login = Login();  // a new player's login closes by itself meanwhile
+            if (login && login->IsActive && login->MainPanel() && login->MainPanel()->BtnEnterGame &&
                 login->MainPanel()->BtnEnterGame->gameObject()->activeSelf())
                 player_.TryPress(UIRootType::Loading, ConStrUI::LoginPanel, "BtnEnterGame");
         } else if (CloseAWindow()) {
@@ -175,12 +176,19 @@ private:
     bool CloseAWindow() {
         engine::Scene* scene = engine::SceneManager::GetActiveScene();
         if (!scene || scene->name() != "MainScene" || !SwitchDone()) return false;
-        static const std::set<std::string> kInTheWay = {
-            ConStrUI::UpgradePanel, ConStrUI::UnlockPanel,     ConStrUI::GetRewardPanel,
-            ConStrUI::PassCheckPanel, ConStrUI::DailyPanel,    ConStrUI::TaskPanel,
-            ConStrUI::ShopPanel,     ConStrUI::BuyEnergyPanel, ConStrUI::OnlineRewardPanel,
-            ConStrUI::TurnTablePanel, ConStrUI::EndlessRewardBoxPanel, ConStrUI::CurrencyStorePanel,
-            ConStrUI::ComingSoonPanel};
+        static const std::set<std::string> kInTheWay = {ConStrUI::UpgradePanel,
+                                                        ConStrUI::UnlockPanel,
+                                                        ConStrUI::GetRewardPanel,
+                                                        ConStrUI::PassCheckPanel,
+                                                        ConStrUI::DailyPanel,
+                                                        ConStrUI::TaskPanel,
+                                                        ConStrUI::ShopPanel,
+                                                        ConStrUI::BuyEnergyPanel,
+                                                        ConStrUI::OnlineRewardPanel,
+                                                        ConStrUI::TurnTablePanel,
+                                                        ConStrUI::EndlessRewardBoxPanel,
+                                                        ConStrUI::CurrencyStorePanel,
+                                                        ConStrUI::ComingSoonPanel};
         for (const std::string& name : play::ScriptedPlayer::OpenWindows(UIRootType::Window)) {
             if (!kInTheWay.count(name) || !play::ScriptedPlayer::FindButton(UIRootType::Window, name, "BtnClose"))
                 continue;

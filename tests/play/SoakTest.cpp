@@ -100,7 +100,8 @@ std::string Difference(const Rows& found, const Rows& expected) {
         if (it == found.end())
             out += "  missing " + key + "\n";
         else if (it->second != value)
-            out += "  " + key + ": " + Show(it->second).substr(0, 300) + "\n    expected " + Show(value).substr(0, 300) + "\n";
+            out += "  " + key + ": " + Show(it->second).substr(0, 300) + "\n    expected " +
+                   Show(value).substr(0, 300) + "\n";
     }
     for (const auto& [key, value] : found)
         if (!expected.count(key)) out += "  extra " + key + "\n";
@@ -222,9 +223,9 @@ Child Spawn(const fs::path& dataDir, const fs::path& output, int hold, unsigned 
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) return {};
     const std::string program = std::string(KETTLEMOOR_BINARY_DIR) + "/soak_child";
-    std::vector<std::string> args = {program,          "--data-dir", dataDir.string(),    "--report-fd", "3",
-                                     "--hold",         std::to_string(hold), "--seed", std::to_string(seed),
-                                     "--frames",       std::to_string(frames)};
+    std::vector<std::string> args = {
+        program,  "--data-dir",         dataDir.string(), "--report-fd",         "3", "--hold", std::to_string(hold),
+        "--seed", std::to_string(seed), "--frames",       std::to_string(frames)};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -286,9 +287,9 @@ protected:
             const auto now = Clock::now();
             int wait = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(latest - now).count());
             if (!killed && plan.kind == Kill::MidFrame)
-                wait = std::min(wait, plan.at - static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                                     now - start)
-                                                                     .count()));
+                wait = std::min(
+                    wait, plan.at - static_cast<int>(
+                                        std::chrono::duration_cast<std::chrono::milliseconds>(now - start).count()));
             pollfd p{child.reports, POLLIN, 0};
             const int ready = ::poll(&p, 1, killed ? 5000 : std::max(wait, 0));
             if (ready > 0) {
@@ -305,12 +306,12 @@ protected:
                 break;
             }
             if (killed) continue;
-            const bool due = Clock::now() >= latest ||
-                             (plan.kind == Kill::StartUp && reports.frames >= plan.at) ||
-                             (plan.kind == Kill::MidFrame && Clock::now() - start >= std::chrono::milliseconds(plan.at)) ||
-                             (plan.kind == Kill::AfterCommit && reports.commits >= plan.at) ||
-                             (plan.kind == Kill::InsideCommit && reports.lastWritten >= plan.at) ||
-                             (plan.kind == Kill::SceneSwitch && reports.switches >= plan.at);
+            const bool due =
+                Clock::now() >= latest || (plan.kind == Kill::StartUp && reports.frames >= plan.at) ||
+                (plan.kind == Kill::MidFrame && Clock::now() - start >= std::chrono::milliseconds(plan.at)) ||
+                (plan.kind == Kill::AfterCommit && reports.commits >= plan.at) ||
+                (plan.kind == Kill::InsideCommit && reports.lastWritten >= plan.at) ||
+                (plan.kind == Kill::SceneSwitch && reports.switches >= plan.at);
             if (due) {
                 ::kill(child.pid, SIGKILL);
                 killed = true;
@@ -405,8 +406,8 @@ protected:
 
 TEST_F(SoakTest, FiftyKilledRoundsLoseNothingCommitted) {
     const char* given = std::getenv("KETTLEMOOR_SOAK_SEED");
-    const unsigned seed = given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10))
-                                : static_cast<unsigned>(std::random_device{}());
+    const unsigned seed =
+        given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10)) : static_cast<unsigned>(std::random_device{}());
     std::printf("soak seed %u (again: KETTLEMOOR_SOAK_SEED=%u)\n", seed, seed);
     RecordProperty("seed", std::to_string(seed));
     std::mt19937 random(seed);
@@ -433,7 +434,8 @@ TEST_F(SoakTest, FiftyKilledRoundsLoseNothingCommitted) {
             EXPECT_EQ(entry.path().filename().string().find(".corrupt"), std::string::npos)
                 << "round " << round << ": " << entry.path().filename();
         const std::string childLog = Tail(dataDir / "kettlemoor.log", 1 << 20);
-        EXPECT_EQ(childLog.find("[error] "), std::string::npos) << "round " << round << ": the child's log\n" << childLog;
+        EXPECT_EQ(childLog.find("[error] "), std::string::npos) << "round " << round << ": the child's log\n"
+                                                                << childLog;
         Rows after;
         ASSERT_TRUE(ReadStore(file, after, check, error)) << "round " << round << ": " << error;
         EXPECT_EQ(check, "ok") << "round " << round;
