@@ -446,6 +446,11 @@ TEST_F(SoakTest, FiftyKilledRoundsLoseNothingCommitted) {
             << "reported commit (" << reports.commits << ") nor the one under way:\n"
             << Difference(after, reports.Committed());
 
+        if (plan.kind == Kill::InsideCommit && reports.lastWritten == plan.at && reports.commits < plan.at) {
+            // Killed while holding its rows uncommitted: none of that commit may show.
+            EXPECT_TRUE(asCommitted) << "round " << round << ": a commit killed before it ended shows in the store";
+        }
+
         CheckRecords(round);
         std::printf("round %2d: %-13s at %4d  %7.0f ms%s  frames %2d  commits %3d  switches %d  latest level %d\n",
                     round, Name(plan.kind), plan.at, roundMs, lateKill ? " (late)" : "", reports.frames,
