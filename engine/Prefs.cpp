@@ -186,6 +186,8 @@ std::string FileUri(const fs::path& path, const char* query) {
     return uri + "?" + query;
 }
 
+PrefsStore::CommitObserver commitObserver = nullptr;
+
 PrefsStore*& InstalledStore() {
     static PrefsStore* store = nullptr;
     return store;
@@ -458,6 +460,7 @@ bool PrefsStore::TryCommit(std::string& error) {
 
     int rc = Run(c.begin.get());
     if (rc != SQLITE_DONE) return fail();
+    if (commitObserver) commitObserver(CommitPhase::Begun, *this, dirtyKeys_, deleteAllPending_);
     if (deleteAllPending_ && (rc = Run(c.removeAll.get())) != SQLITE_DONE) return fail();
     for (const std::string& key : dirtyKeys_) {
         const auto it = values_.find(key);
@@ -482,10 +485,14 @@ bool PrefsStore::TryCommit(std::string& error) {
         }
         if (rc != SQLITE_DONE) return fail();
     }
+    if (commitObserver) commitObserver(CommitPhase::Written, *this, dirtyKeys_, deleteAllPending_);
     rc = Run(c.commit.get());
     if (rc != SQLITE_DONE) return fail();
+    if (commitObserver) commitObserver(CommitPhase::Done, *this, dirtyKeys_, deleteAllPending_);
     return true;
 }
+
+void PrefsStore::SetCommitObserver(CommitObserver observer) { commitObserver = observer; }
 
 // ---------------------------------------------------------------------------------------------
 // Static front end

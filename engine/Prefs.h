@@ -17,6 +17,9 @@ namespace engine {
 /// until the key is set or deleted.
 enum class PrefsKind { Missing, Text, Int, Unreadable };
 
+/// Where a commit has got to, for a test that watches commits (a kill soak times its kills by them).
+enum class CommitPhase { Begun, Written, Done };
+
 /// One SQLite file of string and integer values by key.
 ///
 /// All values are held in memory (loaded at open); writes change memory at once and are written
@@ -70,6 +73,13 @@ public:
     /// From now on nothing is written to the file (a start that must not touch the save); values
     /// still change in memory, and held writes do not count as unsaved.
     void HoldWrites() { holdingWrites_ = true; }
+
+    /// Told of every commit's steps: the transaction begun, its rows written (not yet committed),
+    /// and committed; `keys` are the keys the commit writes or deletes, `cleared` when it first
+    /// empties the table. Test-only; unset in the game, where it costs one test of a null pointer.
+    using CommitObserver = void (*)(CommitPhase phase, const PrefsStore& store,
+                                    const std::set<std::string, std::less<>>& keys, bool cleared);
+    static void SetCommitObserver(CommitObserver observer);
 
 private:
     struct Connection;

@@ -9,7 +9,10 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
@@ -337,6 +340,40 @@ TEST_F(PrefsTest, FailedCommitIsLoggedOnceAndRetried) {
     EXPECT_TRUE(capture.Contains(LogLevel::Info, "Prefs: saving preferences works again"));
     store.reset();
     EXPECT_EQ(PrefsStore::Open(dir_.Path())->GetInt("coins"), 6);
+}
+
+// What a commit observer is told: each commit's steps with its keys, and nothing done for a commit
+// that fails (a busy file), so a watcher never counts a write that did not land.
+TEST_F(PrefsTest, CommitObserverSeesEachStepOfACommitAndNoDoneForAFailedOne) {
+    static std::vector<std::string> seen;
+    seen.clear();
+    PrefsStore::SetCommitObserver([](CommitPhase phase, const PrefsStore&,
+                                     const std::set<std::string, std::less<>>& keys, bool cleared) {
+        std::string text = phase == CommitPhase::Begun ? "begun" : phase == CommitPhase::Written ? "written" : "done";
+        for (const std::string& key : keys) text += " " + key;
+        seen.push_back(text + (cleared ? " cleared" : ""));
+    });
+    auto store = PrefsStore::Open(dir_.Path());
+    store->SetInt("coins", 5);
+    store->SetString("name", "x");
+    store->Commit();
+    store->Commit();  // nothing pending: no commit
+    EXPECT_EQ(seen, (std::vector<std::string>{"begun coins name", "written coins name", "done coins name"}));
+
+    seen.clear();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((dir_.Path() / "prefs.sqlite").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store->DeleteKey("name");
+    store->Commit();
+    EXPECT_TRUE(seen.empty()) << "the transaction never began";
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    store->DeleteAll();
+    store->SetInt("coins", 1);
+    store->Commit();
+    EXPECT_EQ(seen, (std::vector<std::string>{"begun coins cleared", "written coins cleared", "done coins cleared"}));
+    PrefsStore::SetCommitObserver(nullptr);
 }
 
 TEST_F(PrefsTest, HeldWritesNeverReachTheFileAndAreNotCountedAsLost) {
