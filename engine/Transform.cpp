@@ -23,16 +23,19 @@ Transform::~Transform() = default;
 
 void Transform::SetLocalPosition(const Vector3& value) {
     localPosition_ = value;
+    MarkChanged();
     OnLocalChanged();
 }
 
 void Transform::SetLocalRotation(const Quaternion& value) {
     localRotation_ = value;
+    MarkChanged();
     OnLocalChanged();
 }
 
 void Transform::SetLocalScale(const Vector3& value) {
     localScale_ = value;
+    MarkChanged();
     OnLocalChanged();
 }
 
@@ -40,9 +43,16 @@ void Transform::CopyLocalFrom(const Transform& other) {
     localPosition_ = other.localPosition_;
     localRotation_ = other.localRotation_;
     localScale_ = other.localScale_;
+    MarkChanged();
 }
 
 // ---------------------------------------------------------------- world values
+
+uint64_t Transform::chainChangeStamp() const {
+    uint64_t stamp = changeStamp_;
+    for (const Transform* t = parent_; t; t = t->parent_) stamp = std::max(stamp, t->changeStamp_);
+    return stamp;
+}
 
 Matrix4x4 Transform::localToWorldMatrix() const {
     Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
@@ -205,6 +215,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 }
 
 void Transform::NotifyHierarchyChanged() {
+    MarkChanged();
     OnParentChanged();
     OnLocalChanged();
 }

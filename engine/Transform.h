@@ -51,6 +51,14 @@ class Transform : public Component {
     Vector3 TransformVector(const Vector3& local) const { return localToWorldMatrix().MultiplyVector(local); }
     Vector3 InverseTransformVector(const Vector3& world) const { return worldToLocalMatrix().MultiplyVector(world); }
 
+    /// Rises whenever this transform's local placement (a rectangle's anchors and size included) or its
+    /// parent changes. All transforms draw from one counter, so the largest stamp along a parent chain
+    /// rises when anything on the chain changes, and `lastChangeStamp` when any transform changes.
+    uint64_t changeStamp() const { return changeStamp_; }
+    static uint64_t lastChangeStamp() { return stampCounter_; }
+    /// The largest change stamp from this transform up to its root.
+    uint64_t chainChangeStamp() const;
+
     // --- hierarchy
     Transform* parent() const { return parent_; }
     /// Re-parents; with worldPositionStays the world placement is kept, else the local values are.
@@ -81,6 +89,7 @@ protected:
     virtual void OnActiveInHierarchyChanged() {}
     /// Copies the hierarchy-independent local values from another transform of the same kind.
     virtual void CopyLocalFrom(const Transform& other);
+    void MarkChanged() { changeStamp_ = ++stampCounter_; }
 
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_ = Quaternion::identity();
@@ -98,6 +107,8 @@ private:
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    uint64_t changeStamp_ = ++stampCounter_;
+    static inline uint64_t stampCounter_ = 0;
 };
 
 }  // namespace engine

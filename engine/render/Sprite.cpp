@@ -3,8 +3,12 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <cctype>
 #include <cmath>
 #include <fstream>
+#include <iterator>
+#include <optional>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/Json.h"
@@ -54,7 +58,57 @@ uint32_t BigEndian32(const unsigned char* p) {
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
 }
 
-/// Pixel size of a picture: read from a PNG header, or by decoding other formats.
+/// A whole number of pixels, as "120" or "120px" (spaces around allowed); 0 for anything else.
+int PlainPixels(std::string_view v) {
+    while (!v.empty() && std::isspace(static_cast<unsigned char>(v.front()))) v.remove_prefix(1);
+    while (!v.empty() && std::isspace(static_cast<unsigned char>(v.back()))) v.remove_suffix(1);
+    if (v.size() > 2 && v.substr(v.size() - 2) == "px") v.remove_suffix(2);
+    if (v.empty() || v.size() > 6) return 0;
+    int n = 0;
+    for (char c : v) {
+        if (c < '0' || c > '9') return 0;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+/// The value of attribute `name` in an element's start tag, when it is there.
+std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name) {
+    for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+        if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
+        size_t i = at + name.size();
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+        if (i >= tag.size() || tag[i] != '=') continue;
+        ++i;
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) return std::nullopt;
+        const size_t end = tag.find(tag[i], i + 1);
+        if (end == std::string_view::npos) return std::nullopt;
+        return tag.substr(i + 1, end - i - 1);
+    }
+    return std::nullopt;
+}
+
+/// The size of an SVG whose only <svg> element gives a whole pixel width and height: what decoding
+/// it would give, without drawing it (the stage pictures are large). Anything else is decoded.
+bool SvgSize(const std::string& file, Vector2& size) {
+    std::ifstream in(file, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t open = text.find("<svg");
+    if (open == std::string::npos || open + 4 > 4095) return false;  // the decoder looks in the first 4 KB
+    if (text.find("<svg", open + 4) != std::string::npos) return false;
+    const size_t close = text.find('>', open);
+    if (close == std::string::npos) return false;
+    const std::string_view tag = std::string_view(text).substr(open, close - open);
+    const auto w = Attribute(tag, "width");
+    const auto h = Attribute(tag, "height");
+    const int pw = w ? PlainPixels(*w) : 0, ph = h ? PlainPixels(*h) : 0;
+    if (pw <= 0 || ph <= 0) return false;
+    size = {float(pw), float(ph)};
+    return true;
+}
+
+/// Pixel size of a picture: read from a PNG header or an SVG's root element, or by decoding.
 bool PictureSize(const std::string& file, Vector2& size) {
     std::ifstream in(file, std::ios::binary);
     unsigned char head[24] = {};
@@ -63,6 +117,7 @@ bool PictureSize(const std::string& file, Vector2& size) {
         size = {float(BigEndian32(head + 16)), float(BigEndian32(head + 20))};
         return size.x > 0 && size.y > 0;
     }
+    if (file.size() > 4 && file.compare(file.size() - 4, 4, ".svg") == 0 && SvgSize(file, size)) return true;
     SDL_Surface* surface = IMG_Load(file.c_str());
     if (!surface) return false;
     size = {float(surface->w), float(surface->h)};

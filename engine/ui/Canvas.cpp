@@ -266,10 +266,50 @@ void Canvas::OnTransformParentChanged() { UISystem::Changed(); }
 
 // ---------------------------------------------------------------- root placement
 
+Canvas::PlacementInputs Canvas::ReadPlacementInputs() const {
+    PlacementInputs in;
+    if (UISystem* ui = UISystem::Get()) in.uiVersion = ui->version();
+    in.chain = transform()->chainChangeStamp();
+    if (const Camera* cam = worldCamera_.Get()) {
+        in.camera = cam;
+        in.cameraChain = cam->transform()->chainChangeStamp();
+        in.cameraSize = cam->orthographicSize;
+        in.cameraHeight = cam->pixelHeight();
+    }
+    in.screenWidth = Screen::width();
+    in.screenHeight = Screen::height();
+    if (auto* scaler = EnabledOn<CanvasScaler>(gameObject())) {
+        in.scalerFactor =
+            scaler->ComputeScaleFactor({static_cast<float>(in.screenWidth), static_cast<float>(in.screenHeight)});
+        in.scalerPixelsPerUnit = scaler->referencePixelsPerUnit();
+    }
+    in.scaleFactor = scaleFactor_;
+    in.pixelsPerUnit = referencePixelsPerUnit_;
+    in.planeDistance = planeDistance_;
+    in.mode = renderMode_;
+    return in;
+}
+
 void Canvas::UpdateRootPlacement() {
-    if (!isRootCanvas()) return;
+    // Placing is a function of what it reads: once a pass has changed nothing, the next one would
+    // change nothing either until something it reads has moved.
+    // A nested canvas stays nested while the UI and its parent chain stay as they were.
+    if (placedSettled_ && !placedRoot_) {
+        const UISystem* ui = UISystem::Get();
+        if ((ui ? ui->version() : 0) == placed_.uiVersion && transform()->chainChangeStamp() == placed_.chain) return;
+    }
+    const PlacementInputs in = ReadPlacementInputs();
+    if (placedSettled_ && in == placed_) return;
+    const uint64_t stamp = Transform::lastChangeStamp();
+    placedRoot_ = PlaceRoot();
+    placed_ = in;
+    placedSettled_ = Transform::lastChangeStamp() == stamp && ReadPlacementInputs() == in;
+}
+
+bool Canvas::PlaceRoot() {
+    if (!isRootCanvas()) return false;
     RectTransform* rt = rectTransform();
-    if (!rt || renderMode_ == RenderMode::WorldSpace) return;
+    if (!rt || renderMode_ == RenderMode::WorldSpace) return true;
     const Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     if (auto* scaler = EnabledOn<CanvasScaler>(gameObject())) {
         scaleFactor_ = scaler->ComputeScaleFactor(screen);
@@ -303,6 +343,7 @@ void Canvas::UpdateRootPlacement() {
     const Vector3 ps = t->parent() ? t->parent()->lossyScale() : Vector3::one();
     const Vector3 local{scale / (ps.x != 0 ? ps.x : 1), scale / (ps.y != 0 ? ps.y : 1), scale / (ps.z != 0 ? ps.z : 1)};
     if (t->localScale() != local) t->SetLocalScale(local);
+    return true;
 }
 
 void Canvas::UpdateRootCanvases() {

@@ -124,6 +124,8 @@ private:
     struct WalkState;
     void BuildNodes();
     void UpdateRootPlacement();
+    /// Sizes and places a root canvas; false when this one is not a root (nothing to place).
+    bool PlaceRoot();
     void Walk(bool forRaycast, Vector2 worldPoint, Vector2 screenPoint, std::vector<RaycastResult>* results);
 
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
@@ -135,6 +137,25 @@ private:
     float scaleFactor_ = 1;
     float referencePixelsPerUnit_ = 100;
     bool pixelPerfect_ = false;
+
+    /// What the root placement reads; a pass that changed nothing is not repeated until one moves.
+    struct PlacementInputs {
+        uint64_t uiVersion = 0;
+        uint64_t chain = 0;  // change stamps up this transform's parent chain
+        uint64_t cameraChain = 0;
+        const Camera* camera = nullptr;
+        float cameraSize = 0;
+        int cameraHeight = 0;
+        int screenWidth = 0, screenHeight = 0;
+        float scalerFactor = 0, scalerPixelsPerUnit = 0;
+        float scaleFactor = 0, pixelsPerUnit = 0, planeDistance = 0;
+        RenderMode mode = RenderMode::ScreenSpaceOverlay;
+        bool operator==(const PlacementInputs&) const = default;
+    };
+    PlacementInputs ReadPlacementInputs() const;
+    PlacementInputs placed_;
+    bool placedSettled_ = false;
+    bool placedRoot_ = true;
 
     std::vector<Node> nodes_;
     uint64_t nodesVersion_ = 0;

@@ -167,6 +167,7 @@ void RectTransform::SetPivot(Vector2 value) {
 void RectTransform::SetSizeDelta(Vector2 value) {
     if (value == sizeDelta_) return;
     sizeDelta_ = value;
+    MarkChanged();
     GeometryChanged();
 }
 
@@ -225,6 +226,7 @@ void RectTransform::ApplyAnchoredPosition() {
     localPosition_.x = ref.x + anchoredPosition_.x;
     localPosition_.y = ref.y + anchoredPosition_.y;
     lastLocalXY_ = {localPosition_.x, localPosition_.y};
+    MarkChanged();
 }
 
 void RectTransform::OnLocalChanged() {

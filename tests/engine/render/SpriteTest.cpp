@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
@@ -101,6 +103,43 @@ TEST_F(SpriteTest, MissingPicturesBecomeLabelledPlaceholders) {
     LogCapture log;
     EXPECT_EQ(Sprites::Load("../outside"), nullptr);
     EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+}
+
+// An SVG's size is read from its root element where that is plain, else found by decoding; both must
+// give what the decoder gives, for every shipped picture and for the forms the reader passes on.
+TEST_F(SpriteTest, SvgSizesMatchTheDecoder) {
+    std::vector<std::string> names;
+    auto add = [&](const std::string& name, const std::string& text) {
+        assets.Text(name + ".svg", text);
+        names.push_back(name);
+    };
+    add("plain",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="40"><rect width="9" height="9"/></svg>)");
+    add("px", R"(<?xml version="1.0"?><svg xmlns='http://www.w3.org/2000/svg' width = '64px' height='32px'/>)");
+    add("viewbox", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 36 30"><rect width="9" height="9"/></svg>)");
+    add("points", R"(<svg xmlns="http://www.w3.org/2000/svg" width="30pt" height="15pt" viewBox="0 0 40 20"/>)");
+    add("fraction", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20.5" height="10.25"/>)");
+    add("stroke", R"(<svg xmlns="http://www.w3.org/2000/svg" stroke-width="3" width="50" height="60"/>)");
+    namespace fs = std::filesystem;
+    for (const auto& entry : fs::recursive_directory_iterator(KETTLEMOOR_ASSETS_DIR))
+        if (entry.path().extension() == ".svg") {
+            const fs::path rel = fs::relative(entry.path(), KETTLEMOOR_ASSETS_DIR);
+            const fs::path copy = assets.root() / "shipped" / rel;
+            fs::create_directories(copy.parent_path());
+            fs::copy_file(entry.path(), copy, fs::copy_options::overwrite_existing);
+            names.push_back(("shipped" / rel).replace_extension().generic_string());
+        }
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        SDL_Surface* decoded = IMG_Load((assets.root() / (name + ".svg")).string().c_str());
+        ASSERT_NE(decoded, nullptr);
+        const Vector2 expected{float(decoded->w), float(decoded->h)};
+        SDL_FreeSurface(decoded);
+        SpritePtr sprite = Sprites::Load(name);
+        ASSERT_TRUE(sprite);
+        EXPECT_FALSE(sprite->placeholder);
+        EXPECT_EQ(sprite->size(), expected);
+    }
 }
 
 TEST_F(SpriteTest, TemplateFieldReadsAndWritesTheReference) {

@@ -88,6 +88,52 @@ TEST_F(CanvasTest, CameraSpaceCanvasSharesTheCameraWorldUnits) {
     EXPECT_EQ(clicks, 1);
 }
 
+// A root canvas is placed again only when something its placement reads has changed; each of those
+// must still reach it on the next frame.
+TEST_F(CanvasTest, RootPlacementFollowsWhatItReads) {
+    Screen::SetResolution(720, 1280);
+    GameObject* camGo = GameObject::Create("Main Camera");
+    auto* cam = camGo->AddComponent<Camera>();
+    cam->orthographicSize = 6.4f;
+    camGo->transform()->SetPosition({3, 4, -10});
+    GameObject* holder = GameObject::Create("Holder");
+    Canvas* canvas = MakeCanvas("C");
+    canvas->transform()->SetParent(holder->transform(), false);
+    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(cam);
+    canvas->SetPlaneDistance(10);
+    auto* scaler = canvas->gameObject()->AddComponent<CanvasScaler>();
+    scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({720, 1280});
+    RectTransform* rt = canvas->rectTransform();
+    Step();
+    Step();
+    EXPECT_V2(rt->position(), 3, 4);
+    EXPECT_EQ(rt->rect().size(), Vector2(720, 1280));
+
+    camGo->transform()->SetPosition({5, 1, -10});
+    Step();
+    EXPECT_V2(rt->position(), 5, 1);
+    holder->transform()->SetPosition({-7, 2, 0});
+    Step();
+    EXPECT_V2(rt->position(), 5, 1);
+    rt->SetSizeDelta({10, 10});
+    rt->SetAnchoredPosition({40, 40});
+    Step();
+    EXPECT_EQ(rt->rect().size(), Vector2(720, 1280));
+    EXPECT_V2(rt->position(), 5, 1);
+    Screen::SetResolution(1440, 1280);
+    Step();
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 2.0f);  // matched to the width
+    scaler->SetMatchWidthOrHeight(1);
+    Step();
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1.0f);
+    EXPECT_EQ(rt->rect().size(), Vector2(1440, 1280));
+    cam->orthographicSize = 3.2f;
+    Step();
+    EXPECT_NEAR(rt->localScale().x, 2 * 3.2f / 1280, 1e-6f);
+}
+
 TEST_F(CanvasTest, GroupsMultiplyAlphaAndMasksClip) {
     Canvas* canvas = MakeCanvas("C");
     RectTransform* panel = MakeRect("Panel", canvas, {0, 0}, {200, 100});
