@@ -34,6 +34,7 @@ LocalizeStringHandler* LocalizeStringHandler::Init(int paramCount) {
 }
 
 LocalizeStringHandler* LocalizeStringHandler::SetText(const std::string& key) {
+    TakeText();  // a handler on an object never shown yet has not woken
     engine::Text* text = mTxt.Get();
     if (!text) return this;
     mKey = key;
@@ -62,6 +63,7 @@ LocalizeStringHandler* LocalizeStringHandler::SetText(const std::string& key, co
 }
 
 void LocalizeStringHandler::SetParamText(const std::string& key, std::vector<std::string> params) {
+    TakeText();
     engine::Text* text = mTxt.Get();
     if (!text) return;
     mKey = key;

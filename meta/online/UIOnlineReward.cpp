@@ -94,7 +94,7 @@ void UIOnlineReward::Unlisten() {
 void UIOnlineReward::RefreshUI() {
     UIOnlineRewardPanel* panel = mMainPanel.Get();
     if (!panel) return;
-    SetKey(panel->StrTitle.Get(), "key_main4");
+    SetKey(panel->StrTitle.Get(), "key_online_title");  // key_main4 is the level pass tab's caption
     SetKey(panel->StrGet.Get(), "key_ultrapack2");
     if (!mOnlineRewardSystem) return;
     const bool can = mOnlineRewardSystem->CanGetRewardCoin();

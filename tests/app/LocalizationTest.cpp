@@ -212,6 +212,20 @@ TEST_F(LocalizationTest, PicturesForBothLocalesAndTheFirstOfTwoRowsWins) {
     }
 }
 
+TEST_F(LocalizationTest, AHandlerOnAnObjectNotShownYetStillTakesItsText) {
+    // A tab's unselected caption: set up while hidden, so the handler has not woken.
+    MakeSystem(LocalesEnum::En);
+    engine::GameObject* go = UiObject("Caption");
+    go->SetActive(false);
+    engine::Text* text = go->AddComponent<engine::Text>();
+    text->SetText("placeholder");
+    LocalizeStringHandler* handler = go->AddComponent<LocalizeStringHandler>();
+    handler->SetText("key_main1");
+    EXPECT_EQ(text->text(), "Shop");
+    handler->SetText("key_tips4", "2");
+    EXPECT_EQ(text->text(), "Unlocks at level 2");
+}
+
 TEST_F(LocalizationTest, ChangingTheLocaleSavesItAndRefreshesOnlyEnabledHandlers) {
     LocalizationSystem* system = MakeSystem(LocalesEnum::En);
     LocalizeStringHandler* plain = MakeText();

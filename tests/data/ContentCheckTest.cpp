@@ -49,13 +49,13 @@ TEST_F(ShippedContentTest, EveryReferenceHolds) {
     EXPECT_TRUE(Report().problems.empty()) << Report().problems.size() << " problem(s):" << Join(Report().problems);
 }
 
-TEST_F(ShippedContentTest, EveryWindowAndItemTemplatesPictureExists) {
+TEST_F(ShippedContentTest, EveryTemplatesPictureAndEveryAtlasTheGameLoadsExists) {
     namespace fs = std::filesystem;
     const fs::path root = engine::Resources::Root();
     std::vector<std::string> problems;
     int templates = 0;
-    for (const char* folder : {"UI/Panel", "UI/Item"})
-        for (const auto& entry : fs::directory_iterator(root / folder)) {
+    for (const char* folder : {"UI/Panel", "UI/Item", "Prefabs", "Scenes"})
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
             if (entry.path().extension() != ".json") continue;
             std::ifstream in(entry.path());
             const nlohmann::json tmpl = nlohmann::json::parse(in, nullptr, false);
@@ -63,6 +63,10 @@ TEST_F(ShippedContentTest, EveryWindowAndItemTemplatesPictureExists) {
             for (const std::string& missing : datatest::MissingPictures(tmpl))
                 problems.push_back(entry.path().lexically_relative(root).generic_string() + ": \"" + missing + "\"");
         }
+    // Loaded by name from code rather than from a template or table.
+    for (const char* atlas : {"Atlas/WorldMapAtlas", "Atlas/ShopItemAtlas"})
+        if (engine::Sprites::PictureFile(atlas).empty() || !engine::Resources::FindFile(atlas, {".json"}))
+            problems.push_back(std::string(atlas) + ": no picture or no sidecar");
     EXPECT_GT(templates, 20);
     EXPECT_TRUE(problems.empty()) << "pictures drawn as labelled stand-ins:" << Join(problems);
 }
