@@ -239,6 +239,15 @@ private:
     };
     std::unordered_map<ScaledKey, TurnSource, ScaledKeyHash> turnSources_;
     void EvictTurnSources(bool all);
+    // A turned picture drawn the same way two frames running (a wheel at rest) is kept, smoothly sampled.
+    struct Still {
+        SDL_Texture* texture = nullptr;
+        int x = 0, y = 0, w = 0, h = 0;
+        int lastFrame = 0;
+    };
+    std::unordered_map<std::string, Still> stills_;
+    void EvictStills(bool all);
+    int64_t stillsMadeThisFrame_ = 0;
     // Scratch textures refilled every frame, used in order; the frame using one is always drawn.
     struct Scratch {
         SDL_Texture* texture = nullptr;
