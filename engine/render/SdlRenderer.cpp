@@ -451,6 +451,8 @@ SdlRenderer::~SdlRenderer() {
         if (s.texture) SDL_DestroyTexture(s.texture);
     for (auto& [key, s] : scaled_)
         if (s.texture) SDL_DestroyTexture(s.texture);
+    EvictTurnSources(true);
+    EvictStills(true);
     for (auto* cache : {&textures_, &texts_, &placeholders_})
         for (auto& [key, t] : *cache) Release(t);
     for (auto& [key, f] : fonts_)
@@ -738,6 +740,208 @@ SdlRenderer::Resampled SdlRenderer::Resample(SDL_Surface* source, Call& call) {
     call.dst = SDL_FRect{float(x0), float(y0), float(vw), float(vh)};
     call.color = SDL_Color{255, 255, 255, 255};
     return Resampled::Yes;
+}
+
+namespace {
+
+/// One row of a turned picture, each pixel mixed from the four source pixels around its point (16.16,
+/// pixel centres at .5), weighted by their alpha so transparent neighbours darken no edge; tint applied.
+void SmoothRow(Uint32* out, int count, int32_t fu, int32_t fv, int32_t dux, int32_t dvx, const SDL_Surface* source,
+               const SDL_Rect& from, SDL_Color m) {
+    const auto* base = static_cast<const Uint8*>(source->pixels);
+    const int lastX = std::min(from.w, source->w - from.x) - 1, lastY = std::min(from.h, source->h - from.y) - 1;
+    for (int i = 0; i < count; ++i, fu += dux, fv += dvx) {
+        const int32_t su = fu - 32768, sv = fv - 32768;
+        const int ix = su >> 16, iy = sv >> 16;  // arithmetic shift: floor
+        if (ix < -1 || iy < -1 || ix > lastX || iy > lastY) {
+            out[i] = 0;
+            continue;
+        }
+        const uint32_t fx = uint32_t(su & 0xffff) >> 8, fy = uint32_t(sv & 0xffff) >> 8;  // 0..255
+        const uint32_t w[4] = {(256 - fx) * (256 - fy), fx * (256 - fy), (256 - fx) * fy, fx * fy};
+        uint32_t a = 0, r = 0, g = 0, b = 0;
+        for (int k = 0; k < 4; ++k) {
+            const int x = ix + (k & 1), y = iy + (k >> 1);
+            if (x < 0 || y < 0 || x > lastX || y > lastY || w[k] == 0) continue;
+            const Uint32 p = reinterpret_cast<const Uint32*>(base + (from.y + y) * source->pitch)[from.x + x];
+            const uint32_t wa = w[k] * (p >> 24);  // up to 2^24
+            a += wa;
+            r += (wa >> 8) * ((p >> 16) & 255);
+            g += (wa >> 8) * ((p >> 8) & 255);
+            b += (wa >> 8) * (p & 255);
+        }
+        if (a < 256) {
+            out[i] = 0;
+            continue;
+        }
+        const uint32_t an = a >> 8;
+        const uint32_t A = (a >> 16) * m.a / 255, R = r / an * m.r / 255, G = g / an * m.g / 255,
+                       B = b / an * m.b / 255;
+        out[i] = (std::min(A, 255u) << 24) | (std::min(R, 255u) << 16) | (std::min(G, 255u) << 8) | std::min(B, 255u);
+    }
+}
+
+}  // namespace
+
+SdlRenderer::Resampled SdlRenderer::Rotate(SDL_Surface* source, Call& call) {
+    if (!recordingFrame_ || !source || source->format->format != SDL_PIXELFORMAT_ARGB8888) return Resampled::No;
+    const float W = call.dst.w, H = call.dst.h;
+    if (W < 1 || H < 1) return Resampled::No;
+    const float cx = call.dst.x + W * 0.5f, cy = call.dst.y + H * 0.5f;
+    const double rad = double(call.degrees) / double(kDegrees);
+    const float cs = float(std::cos(rad)), sn = float(std::sin(rad));
+    // Bounding box of the turned rectangle, cut to the target and the clip.
+    const float hx = 0.5f * (std::fabs(W * cs) + std::fabs(H * sn)),
+                hy = 0.5f * (std::fabs(W * sn) + std::fabs(H * cs));
+    int x0 = std::max(int(std::floor(cx - hx)), 0), y0 = std::max(int(std::floor(cy - hy)), 0);
+    int x1 = std::min(int(std::ceil(cx + hx)), outW_), y1 = std::min(int(std::ceil(cy + hy)), outH_);
+    if (clipOn_) {
+        x0 = std::max(x0, clip_.x), y0 = std::max(y0, clip_.y);
+        x1 = std::min(x1, clip_.x + clip_.w), y1 = std::min(y1, clip_.y + clip_.h);
+    }
+    if (x0 >= x1 || y0 >= y1) return Resampled::Hidden;
+    const int vw = x1 - x0, vh = y1 - y0;
+    auto use = [&](SDL_Texture* texture, int x, int y, int w, int h) {
+        call.op = Call::Copy;
+        call.opaque = 0;
+        call.degrees = 0;
+        call.flip = SDL_FLIP_NONE;
+        call.texture = texture;
+        call.rect = SDL_Rect{0, 0, w, h};
+        call.dst = SDL_FRect{float(x), float(y), float(w), float(h)};
+        call.color = SDL_Color{255, 255, 255, 255};
+        return Resampled::Yes;
+    };
+    struct {
+        const void* source;
+        SDL_Rect rect, clip;
+        SDL_FRect dst;
+        float degrees;
+        int32_t flip;
+        SDL_Color color;
+    } still;
+    std::memset(&still, 0, sizeof still);
+    still.source = source;
+    still.rect = call.rect;
+    still.clip = SDL_Rect{x0, y0, vw, vh};
+    still.dst = call.dst;
+    still.degrees = call.degrees;
+    still.flip = call.flip;
+    still.color = call.color;
+    auto [kept, freshStill] = stills_.try_emplace(std::string(reinterpret_cast<const char*>(&still), sizeof still));
+    Still& st = kept->second;
+    // Made a few a frame: a wheel coming to rest spreads its pictures' smoothing over frames.
+    const int64_t boxPixels = int64_t(vw) * vh;
+    const bool smooth = !st.texture && !freshStill && st.lastFrame == frame_ - 1 && boxPixels <= (1 << 20) &&
+                        (stillsMadeThisFrame_ == 0 || stillsMadeThisFrame_ + boxPixels <= (int64_t(1) << 16));
+    if (smooth) stillsMadeThisFrame_ += boxPixels;
+    st.lastFrame = frame_;
+    if (st.texture) return use(st.texture, st.x, st.y, st.w, st.h);
+    // A shrunk picture turns from a copy at its drawn size, made once its size holds for a frame.
+    SDL_Rect from = call.rect;
+    const int sw = int(std::lround(W)), sh = int(std::lround(H));
+    if ((from.w > sw || from.h > sh) && int64_t(sw) * sh <= (int64_t(1) << 20)) {
+        const ScaledKey key{source, from.x, from.y, from.w, from.h, sw, sh};
+        auto [it, fresh] = turnSources_.try_emplace(key);
+        TurnSource& t = it->second;
+        if (!t.surface && !fresh && t.lastFrame >= frame_ - 1) {
+            t.surface = SDL_CreateRGBSurfaceWithFormat(0, sw, sh, 32, SDL_PIXELFORMAT_ARGB8888);
+            SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+            if (t.surface && SDL_BlitScaled(source, &from, t.surface, nullptr) != 0) {
+                SDL_FreeSurface(t.surface);
+                t.surface = nullptr;
+            }
+        }
+        t.lastFrame = frame_;
+        if (t.surface) {
+            source = t.surface;
+            from = SDL_Rect{0, 0, sw, sh};
+        }
+    }
+    SDL_Texture* target = nullptr;
+    if (smooth) {
+        target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, vw, vh);
+        if (target) st = Still{target, x0, y0, vw, vh, frame_};
+    }
+    if (!target) target = ScratchTexture(vw, vh);
+    if (!target) return Resampled::No;
+    void* pixels = nullptr;
+    int pitch = 0;
+    const SDL_Rect area{0, 0, vw, vh};
+    if (SDL_LockTexture(target, &area, &pixels, &pitch) != 0) {
+        if (smooth) {
+            SDL_DestroyTexture(target);
+            st.texture = nullptr;
+        }
+        return Resampled::No;
+    }
+    // Source pixel of a screen point: turned back about the centre, into the rectangle, scaled to the
+    // source; stepped along each row in 16.16 fixed point from the middle of the first pixel.
+    const int rw = from.w, rh = from.h;
+    const float kx = float(rw) / W, ky = float(rh) / H;
+    const bool flipV = call.flip & SDL_FLIP_VERTICAL, flipH = call.flip & SDL_FLIP_HORIZONTAL;
+    const float ux = cs * kx * (flipH ? -1.0f : 1.0f), vx = -sn * ky * (flipV ? -1.0f : 1.0f);  // per screen x
+    const float uy = sn * kx * (flipH ? -1.0f : 1.0f), vy = cs * ky * (flipV ? -1.0f : 1.0f);   // per screen y
+    const int32_t dux = int32_t(std::lround(ux * 65536.0f)), dvx = int32_t(std::lround(vx * 65536.0f));
+    const uint32_t limU = uint32_t(rw) << 16, limV = uint32_t(rh) << 16;
+    const int lastX = std::min(from.x + rw, source->w) - 1, lastY = std::min(from.y + rh, source->h) - 1;
+    const SDL_Color m = call.color;
+    const bool plain = m.r == 255 && m.g == 255 && m.b == 255 && m.a == 255;
+    const auto* base = static_cast<const Uint8*>(source->pixels);
+    for (int j = 0; j < vh; ++j) {
+        const float px = float(x0) + 0.5f - cx, py = float(y0 + j) + 0.5f - cy;
+        const float u = float(rw) * 0.5f + px * ux + py * uy, v = float(rh) * 0.5f + px * vx + py * vy;
+        int32_t fu = int32_t(std::lround(u * 65536.0f)), fv = int32_t(std::lround(v * 65536.0f));
+        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + j * pitch);
+        if (smooth) {
+            SmoothRow(out, vw, fu, fv, dux, dvx, source, from, m);
+            continue;
+        }
+        for (int i = 0; i < vw; ++i, fu += dux, fv += dvx) {
+            if (uint32_t(fu) >= limU || uint32_t(fv) >= limV) {
+                out[i] = 0;
+                continue;
+            }
+            const int sx = std::min(from.x + (fu >> 16), lastX), sy = std::min(from.y + (fv >> 16), lastY);
+            const Uint32 p = reinterpret_cast<const Uint32*>(base + sy * source->pitch)[sx];
+            if (plain) {
+                out[i] = p;
+                continue;
+            }
+            const Uint32 a = (p >> 24) * m.a / 255, r = ((p >> 16) & 255) * m.r / 255;
+            const Uint32 g = ((p >> 8) & 255) * m.g / 255, b = (p & 255) * m.b / 255;
+            out[i] = (a << 24) | (r << 16) | (g << 8) | b;
+        }
+    }
+    SDL_UnlockTexture(target);
+    if (!smooth) scratchThisFrame_ = true;
+    return use(target, x0, y0, vw, vh);
+}
+
+void SdlRenderer::EvictStills(bool all) {
+    // One not drawn last frame has moved or gone; it may be on the frame shown, so that frame is redrawn.
+    for (auto it = stills_.begin(); it != stills_.end();)
+        if (all || it->second.lastFrame < frame_) {
+            if (it->second.texture) {
+                SDL_DestroyTexture(it->second.texture);
+                invalidated_ = true;
+            }
+            it = stills_.erase(it);
+        } else {
+            ++it;
+        }
+}
+
+void SdlRenderer::EvictTurnSources(bool all) {
+    // Only ever read while recording, never on screen: dropped freely once unused for a while (well before
+    // their source, so a new source at a freed address never finds a stale copy).
+    for (auto it = turnSources_.begin(); it != turnSources_.end();)
+        if (all || it->second.lastFrame < frame_ - 60) {
+            if (it->second.surface) SDL_FreeSurface(it->second.surface);
+            it = turnSources_.erase(it);
+        } else {
+            ++it;
+        }
 }
 
 void SdlRenderer::EvictScaled(int64_t keepPixels, const ScaledKey* keep) {
@@ -1066,6 +1270,7 @@ void SdlRenderer::DrawQuad(const Texture* tex, const Rect& srcRect, const Rect& 
         call.op = Call::CopyEx;
         call.degrees = degrees;
         call.flip = flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+        if (source && Rotate(source, call) == Resampled::Hidden) return;
     }
     Submit(call);
 }
@@ -1533,6 +1738,7 @@ void SdlRenderer::DrawItem(const engine::DrawItem& item) {
 void SdlRenderer::RenderFrame() {
     ++frame_;
     scaledMadeThisFrame_ = 0;
+    stillsMadeThisFrame_ = 0;
     scratchUsed_ = 0;
     scratchThisFrame_ = false;
     // The UI's own Draw hook may come after this one: lay the canvases out now (a second call is free).
@@ -1547,6 +1753,8 @@ void SdlRenderer::RenderFrame() {
     recordingFrame_ = false;
     SkipCoveredClear(*recording_);
     EvictTexts();
+    EvictTurnSources(false);
+    EvictStills(false);
     ++framesRendered_;
     // The same calls draw the same pixels: textures never change once made, and any given back (whose
     // address a new one could take) invalidates the frame on screen.

@@ -203,6 +203,9 @@ private:
     /// Scales the call's on-screen part into a scratch texture, colour and alpha applied, so SDL only
     /// copies it 1:1; Hidden when nothing of it is on screen or inside the clip.
     Resampled Resample(SDL_Surface* source, Call& call);
+    /// The same for a rotated (maybe mirrored) copy: its on-screen bounding box, nearest pixel, drawn
+    /// straight afterwards, so SDL neither scales nor rotates the whole picture every frame.
+    Resampled Rotate(SDL_Surface* source, Call& call);
     SDL_Texture* ScratchTexture(int w, int h);
     void EvictScaled(int64_t keepPixels, const ScaledKey* keep);
     /// A picture (or, without one, a plain rectangle in `color`) over a local rectangle.
@@ -229,6 +232,22 @@ private:
     std::unordered_map<std::string, Texture> placeholders_;
     std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> scaled_;
     int64_t scaledPixels_ = 0, scaledMadeThisFrame_ = 0;
+    // Shrunk sources of turned pictures: a turn reads its source across rows, so a small one stays in cache.
+    struct TurnSource {
+        SDL_Surface* surface = nullptr;
+        int lastFrame = 0;
+    };
+    std::unordered_map<ScaledKey, TurnSource, ScaledKeyHash> turnSources_;
+    void EvictTurnSources(bool all);
+    // A turned picture drawn the same way two frames running (a wheel at rest) is kept, smoothly sampled.
+    struct Still {
+        SDL_Texture* texture = nullptr;
+        int x = 0, y = 0, w = 0, h = 0;
+        int lastFrame = 0;
+    };
+    std::unordered_map<std::string, Still> stills_;
+    void EvictStills(bool all);
+    int64_t stillsMadeThisFrame_ = 0;
     // Scratch textures refilled every frame, used in order; the frame using one is always drawn.
     struct Scratch {
         SDL_Texture* texture = nullptr;

@@ -1,9 +1,11 @@
 // The software renderer's shortcuts (opaque pictures copied without blending, pictures kept at the size
 // they are drawn, pictures at a new size resampled into a scratch texture with their tint, translucent
-// rectangles blended straight into the target) draw the pixels SDL's own scaled, blended copy would.
+// rectangles blended straight into the target, turned pictures turned into a scratch texture) draw the
+// pixels SDL's own scaled, blended copy would.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/Engine.h"
@@ -23,10 +25,10 @@ Color32 PixelOf(SDL_Surface* s, int x, int y) {
     return Color32(p[0], p[1], p[2], p[3]);
 }
 
-/// Pixels of two same-sized frames that differ by more than `tolerance` in a channel.
-int PixelsOff(SDL_Surface* a, SDL_Surface* b, int tolerance) {
+/// Pixels of two same-sized frames (their first `rows` rows) that differ by more than `tolerance` in a channel.
+int PixelsOff(SDL_Surface* a, SDL_Surface* b, int tolerance, int rows = 1 << 20) {
     int off = 0;
-    for (int y = 0; y < a->h; ++y)
+    for (int y = 0; y < std::min(a->h, rows); ++y)
         for (int x = 0; x < a->w; ++x) {
             const Color32 p = PixelOf(a, x, y), q = PixelOf(b, x, y);
             if (std::abs(p.r - q.r) > tolerance || std::abs(p.g - q.g) > tolerance || std::abs(p.b - q.b) > tolerance)
@@ -88,6 +90,11 @@ TEST(BlitShortcutTest, KeptAndOpaqueCopiesDrawWhatTheScaledBlendDrew) {
     Place("seethrough", "Art/seethrough", {-60, 40, 0}, {3.3f, 2.1f, 1});
     Place("faded", "Art/solid", {60, 40, 0}, {2.2f, 2.2f, 1})->color = Color(1, 1, 1, 0.5f);
     Place("edge", "Art/seethrough", {-130, -100, 0}, {2.5f, 2.5f, 1});  // half off the left edge
+    // Below y 300: a quarter turn anticlockwise (red below, blue above), a shrunk one turned by 30 degrees and
+    // one half off the bottom right corner. Held still, they are smoothed from the second frame on.
+    Place("turned", "Art/solid", {60, -100, 0}, {2, 2, 1})->transform()->SetLocalEulerAngles({0, 0, 90});
+    Place("shrunk", "Art/solid", {0, -190, 0}, {0.6f, 0.6f, 1})->transform()->SetLocalEulerAngles({0, 0, 30});
+    Place("corner", "Art/solid", {135, -240, 0}, {2, 2, 1})->transform()->SetLocalEulerAngles({0, 0, 45});
     assets.Text("UI/Panel/VeilPanel.json", kVeil);
     ASSERT_TRUE(Instantiate(Template::Load("UI/Panel/VeilPanel")));
 
@@ -102,8 +109,10 @@ TEST(BlitShortcutTest, KeptAndOpaqueCopiesDrawWhatTheScaledBlendDrew) {
     SDL_Surface* third = frame();  // kept copies
     ASSERT_TRUE(first && second && third);
 
-    EXPECT_LE(PixelsOff(first, second, 24), first->w * first->h / 1000);
-    EXPECT_LE(PixelsOff(first, third, 24), first->w * first->h / 1000);
+    EXPECT_LE(PixelsOff(first, second, 24, 300), first->w * first->h / 1000);
+    EXPECT_LE(PixelsOff(first, third, 24, 300), first->w * first->h / 1000);
+    EXPECT_LE(PixelsOff(first, third, 24), first->w * first->h / 100);  // turned outlines smoothed
+    EXPECT_EQ(PixelsOff(second, third, 0), 0);
     // Half-transparent pixels still blend with the background; a faded opaque picture still fades.
     const Color32 bg(Color(0.2f, 0.2f, 0.2f));
     const Color32 seen = PixelOf(third, 135 - 60 + 20, 240 - 40);  // the see-through half
@@ -119,6 +128,14 @@ TEST(BlitShortcutTest, KeptAndOpaqueCopiesDrawWhatTheScaledBlendDrew) {
         EXPECT_EQ(PixelOf(shot, 170, 440).r, bg.r);
         // The picture half off the left edge keeps its visible part where it was.
         EXPECT_NEAR(PixelOf(shot, 2, 340).g, 200, 6);
+        // Turned pictures keep their halves where the turn puts them, and nothing outside their outline.
+        EXPECT_NEAR(PixelOf(shot, 195, 355).r, 230, 3);
+        EXPECT_NEAR(PixelOf(shot, 195, 325).b, 230, 3);
+        EXPECT_EQ(PixelOf(shot, 220, 340).r, bg.r);
+        EXPECT_NEAR(PixelOf(shot, 131, 432).r, 230, 3);
+        EXPECT_NEAR(PixelOf(shot, 139, 428).b, 230, 3);
+        EXPECT_EQ(PixelOf(shot, 121, 430).r, bg.r);
+        EXPECT_NEAR(PixelOf(shot, 267, 479).r, 230, 3);  // the corner one, cut by the target's edges
     }
 
     SDL_FreeSurface(first);
