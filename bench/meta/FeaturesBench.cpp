@@ -29,6 +29,7 @@
 #include "app/view/UITurnTablePanel.h"
 #include "bench/common/AllocationCount.h"
 #include "bench/common/MainSceneWindows.h"
+#include "bench/common/ThreadCpu.h"
 #include "data/registry/CommonFormManager.h"
 #include "data/save/DataManager.h"
 #include "data/save/EndlessRewardLocalData.h"
@@ -150,12 +151,6 @@ void BM_WheelSpin(benchmark::State& state) {
 }
 BENCHMARK(BM_WheelSpin)->Unit(benchmark::kMillisecond);
 
-double ThreadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
 void BM_WheelSpinSdlFrame(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     FeaturesWorld world;
@@ -184,10 +179,10 @@ void BM_WheelSpinSdlFrame(benchmark::State& state) {
             state.ResumeTiming();
         }
         const auto start = steady_clock::now();
-        const double cpuStart = ThreadCpuMs();
+        const double cpuStart = benchkit::ThreadCpuMs();
         world.Tick();
         slowest = std::max(slowest, duration<double, std::milli>(steady_clock::now() - start).count());
-        slowestCpu = std::max(slowestCpu, ThreadCpuMs() - cpuStart);
+        slowestCpu = std::max(slowestCpu, benchkit::ThreadCpuMs() - cpuStart);
     }
     state.counters["max_frame_ms"] = slowest;
     // The same frame in this thread's processor time: on a shared machine the wall figure counts waits.

@@ -27,6 +27,7 @@
 #include "app/ui/UIManager.h"
 #include "app/window/UILoading.h"
 #include "bench/common/AllocationCount.h"
+#include "bench/common/ThreadCpu.h"
 #include "data/save/DataManager.h"
 #include "data/save/GlobalData.h"
 #include "data/save/StageLocalDataManager.h"
@@ -159,13 +160,6 @@ void BM_MapScrollFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MapScrollFrame)->Unit(benchmark::kMicrosecond);
 
-/// This thread's processor time: on a busy machine the frame's wall time includes waiting for a processor.
-double ThreadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
 void BM_RegionUnlockFrames(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     double slowest = 0;
@@ -196,12 +190,12 @@ void BM_RegionUnlockFrames(benchmark::State& state) {
                 frames = 0;
                 for (int i = 0; i < 240; ++i) {
                     const auto start = std::chrono::steady_clock::now();
-                    const double cpuStart = ThreadCpuMs();
+                    const double cpuStart = benchkit::ThreadCpuMs();
                     game.e->Tick(kStep);
                     window->Present();
                     const auto spent = std::chrono::steady_clock::now() - start;
                     const double ms = std::chrono::duration<double, std::milli>(spent).count();
-                    slowestCpu = std::max(slowestCpu, ThreadCpuMs() - cpuStart);
+                    slowestCpu = std::max(slowestCpu, benchkit::ThreadCpuMs() - cpuStart);
                     if (ms > 4) ++over;
                     if (ms > slowest) {
                         slowest = ms;

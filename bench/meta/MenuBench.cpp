@@ -23,6 +23,7 @@
 #include "app/resources/ResourcesManager.h"
 #include "app/ui/UIManager.h"
 #include "bench/common/MainSceneWindows.h"
+#include "bench/common/ThreadCpu.h"
 #include "data/registry/CommonFormManager.h"
 #include "data/save/DataManager.h"
 #include "data/world/WorldDataManager.h"
@@ -111,13 +112,6 @@ void BM_TabSwitchFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TabSwitchFrame)->Unit(benchmark::kMillisecond);
 
-/// This thread's processor time: on a busy machine the frame's wall time includes waiting for a processor.
-double ThreadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
 void BM_TabSwitchSdlFrame(benchmark::State& state) {
     MenuWorld world;
     engine::Screen::SetResolution(540, 960);
@@ -146,11 +140,11 @@ void BM_TabSwitchSdlFrame(benchmark::State& state) {
             state.ResumeTiming();
         }
         const auto start = std::chrono::steady_clock::now();
-        const double cpuStart = ThreadCpuMs();
+        const double cpuStart = benchkit::ThreadCpuMs();
         world.Tick();
         slowest = std::max(slowest,
                            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        slowestCpu = std::max(slowestCpu, ThreadCpuMs() - cpuStart);
+        slowestCpu = std::max(slowestCpu, benchkit::ThreadCpuMs() - cpuStart);
     }
     state.counters["max_frame_ms"] = slowest;
     state.counters["max_frame_cpu_ms"] = slowestCpu;

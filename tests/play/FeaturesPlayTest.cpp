@@ -80,17 +80,7 @@ protected:
     }
     /// A first run leaves a save with the first level passed and some diamonds.
     void SaveReturningPlayer(int diamonds) {
-        StartGame();
-        LocalData* data = Data();
-        StageLocalDataManager* stages = data->StageLocalDataManagerAgent();
-        stages->GetData(1, true)->GetLevelLocalData(100101).SetIsLevelPassed(true);
-        stages->SetLatestLevelId(100101);
-        data->CurrencyLocalDataAgent()->SetDiamond(diamonds);
-        Tick();
-        Restart();
-    }
-    static UILogin* LoginWindow() {
-        return dynamic_cast<UILogin*>(UIManager::Current()->FindWindow(UIRootType::Loading, "UILoginPanel"));
+        SaveWithPassed({100101}, [diamonds](LocalData& data) { data.CurrencyLocalDataAgent()->SetDiamond(diamonds); });
     }
     void EnterMainScene() {
         StartGame();

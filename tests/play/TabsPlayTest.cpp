@@ -70,9 +70,6 @@ protected:
     static LocalData* Data() { return DataManager::Instance()->LocalDataAgent(); }
     static std::string Stored(const char* key) { return engine::Prefs::GetString(key); }
     static bool Holds(const char* key, const std::string& part) { return Stored(key).find(part) != std::string::npos; }
-    static UILogin* LoginWindow() {
-        return dynamic_cast<UILogin*>(UIManager::Current()->FindWindow(UIRootType::Loading, "UILoginPanel"));
-    }
     static UIMainMenu* Menu() {
         return dynamic_cast<UIMainMenu*>(UIManager::Current()->FindWindow(UIRootType::TopWindow, "UIMainMenuPanel"));
     }
@@ -81,28 +78,9 @@ protected:
         return dynamic_cast<W*>(ScriptedPlayer::OpenWindow(UIRootType::Window, name));
     }
 
-    /// A first run leaves a save with these levels passed; the next start is a returning player's.
-    void SaveWithPassed(std::initializer_list<int> levelIds) {
-        StartGame();
-        StageLocalDataManager* stages = Data()->StageLocalDataManagerAgent();
-        int latest = 0;
-        for (int id : levelIds) {
-            stages->GetData(id / 100000, true)->GetLevelLocalData(id).SetIsLevelPassed(true);
-            latest = std::max(latest, id);
-        }
-        stages->SetLatestLevelId(latest);
-        Tick();
-        Restart();
-    }
     /// Login, Play and the main scene up to the main menu.
     void EnterMainScene() {
-        StartGame();
-        CloseAppOpenAd();
-        ASSERT_TRUE(TickUntil(
-            [] { return LoginWindow() && LoginWindow()->MainPanel()->BtnEnterGame->gameObject()->activeSelf(); }, 60));
-        Press(LoginWindow()->MainPanel()->BtnEnterGame.Get());
-        ASSERT_TRUE(TickUntil(SwitchDone, 240));
-        Tick(5);
+        FreshFolderGame::EnterMainScene();
         ASSERT_NE(Menu(), nullptr);
     }
     /// The bar's button for that tab, tapped; the slide and the cards' reveal are waited out.
