@@ -29,6 +29,7 @@
 #include "app/view/UITurnTablePanel.h"
 #include "bench/common/AllocationCount.h"
 #include "bench/common/MainSceneWindows.h"
+#include "bench/common/OffscreenScreen.h"
 #include "bench/common/ThreadCpu.h"
 #include "data/registry/CommonFormManager.h"
 #include "data/save/DataManager.h"
@@ -154,12 +155,8 @@ BENCHMARK(BM_WheelSpin)->Unit(benchmark::kMillisecond);
 void BM_WheelSpinSdlFrame(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     FeaturesWorld world;
-    engine::Screen::SetResolution(540, 960);
-    auto renderer = engine::SdlRenderer::CreateOffscreen(540, 960);
-    if (!renderer) {
-        state.SkipWithError("no software renderer");
-        return;
-    }
+    auto renderer = benchkit::OffscreenPhoneScreen(state);
+    if (!renderer) return;
     engine::RenderHook hook(world.e, *renderer);
     auto* window = static_cast<UITurnTable*>(world.manager->OpenWindow(kTop, "UITurnTablePanel"));
     world.Tick(60);

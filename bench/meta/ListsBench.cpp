@@ -31,6 +31,7 @@
 #include "app/ui/UIManager.h"
 #include "bench/common/AllocationCounter.h"
 #include "bench/common/MainSceneWindows.h"
+#include "bench/common/OffscreenScreen.h"
 #include "data/registry/CommonFormManager.h"
 #include "data/save/DataManager.h"
 #include "data/save/KeyTaskLocalData.h"
@@ -131,12 +132,8 @@ void BM_TabRevealSdlFrame(benchmark::State& state) {
     const char* tab = kTabs[state.range(0)];
     const bool warm = state.range(1) != 0;
     World world;
-    engine::Screen::SetResolution(540, 960);
-    auto renderer = engine::SdlRenderer::CreateOffscreen(540, 960);
-    if (!renderer) {
-        state.SkipWithError("no software renderer");
-        return;
-    }
+    auto renderer = benchkit::OffscreenPhoneScreen(state);
+    if (!renderer) return;
     DataManager::CurrentLocalData()->KeyTaskLocalDataAgent()->SetKeyCount(2);
     std::unique_ptr<engine::RenderHook> hook;
     if (warm) hook = std::make_unique<engine::RenderHook>(world.e, *renderer);

@@ -23,6 +23,7 @@
 #include "app/resources/ResourcesManager.h"
 #include "app/ui/UIManager.h"
 #include "bench/common/MainSceneWindows.h"
+#include "bench/common/OffscreenScreen.h"
 #include "bench/common/ThreadCpu.h"
 #include "data/registry/CommonFormManager.h"
 #include "data/save/DataManager.h"
@@ -114,12 +115,8 @@ BENCHMARK(BM_TabSwitchFrame)->Unit(benchmark::kMillisecond);
 
 void BM_TabSwitchSdlFrame(benchmark::State& state) {
     MenuWorld world;
-    engine::Screen::SetResolution(540, 960);
-    auto renderer = engine::SdlRenderer::CreateOffscreen(540, 960);
-    if (!renderer) {
-        state.SkipWithError("no software renderer");
-        return;
-    }
+    auto renderer = benchkit::OffscreenPhoneScreen(state);
+    if (!renderer) return;
     engine::RenderHook hook(world.e, *renderer);
     UIMainMenu* menu = world.OpenMenu();
     BottomBtnController* bar = menu->MainPanel()->BottomController.Get();

@@ -8,6 +8,7 @@
 #include "app/game/GameManager.h"
 #include "app/resources/ResourcesManager.h"
 #include "app/ui/UIManager.h"
+#include "bench/common/OffscreenScreen.h"
 #include "bench/common/ScratchAssets.h"
 #include "data/registry/CommonFormManager.h"
 #include "data/save/DataManager.h"
@@ -132,12 +133,8 @@ void BM_EditorFrame(benchmark::State& state) {
     ScratchAssets assets;
     {
         engine::Engine e;
-        engine::Screen::SetResolution(540, 960);
-        auto renderer = engine::SdlRenderer::CreateOffscreen(540, 960);
-        if (!renderer) {
-            state.SkipWithError("no software renderer");
-            return;
-        }
+        auto renderer = benchkit::OffscreenPhoneScreen(state);
+        if (!renderer) return;
         engine::RenderHook hook(e, *renderer);
         LevelEditorManager* editor = StartEditor(e);
         if (!editor) {
